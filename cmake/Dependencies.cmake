@@ -1,0 +1,22 @@
+# Every outside library, found once and exposed as an imported target named rk::<name>.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+foreach(dep sdl2 SDL2_mixer epoxy bullet sqlite3 libcurl spdlog libavformat libavcodec libswscale libavutil libsodium stb)
+  pkg_check_modules(PC_${dep} REQUIRED IMPORTED_TARGET ${dep})
+  string(TOLOWER ${dep} lower)
+  add_library(rk::${lower} ALIAS PkgConfig::PC_${dep})
+endforeach()
+
+# Debian ships Dear ImGui's core as a static library and its backends as sources.
+add_library(rk_imgui STATIC
+  /usr/include/imgui/backends/imgui_impl_sdl.cpp
+  /usr/include/imgui/backends/imgui_impl_opengl3.cpp)
+target_include_directories(rk_imgui SYSTEM PUBLIC /usr/include/imgui /usr/include/imgui/backends)
+target_link_libraries(rk_imgui PUBLIC /usr/lib/x86_64-linux-gnu/libimgui.a rk::sdl2 rk::epoxy)
+target_compile_options(rk_imgui PRIVATE -w)
+add_library(rk::imgui ALIAS rk_imgui)
