@@ -5,6 +5,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+find_package(glm REQUIRED)
 
 foreach(dep sdl2 SDL2_mixer epoxy bullet sqlite3 libcurl spdlog libavformat libavcodec libswscale libavutil libsodium stb)
   pkg_check_modules(PC_${dep} REQUIRED IMPORTED_TARGET ${dep})
@@ -13,9 +14,8 @@ foreach(dep sdl2 SDL2_mixer epoxy bullet sqlite3 libcurl spdlog libavformat liba
 endforeach()
 
 # Debian ships Dear ImGui's core as a static library and its backends as sources.
-add_library(rk_imgui STATIC
-  /usr/include/imgui/backends/imgui_impl_sdl.cpp
-  /usr/include/imgui/backends/imgui_impl_opengl3.cpp)
+set(RK_IMGUI_BACKENDS /usr/share/doc/libimgui-dev/examples/backends)
+add_library(rk_imgui STATIC ${RK_IMGUI_BACKENDS}/imgui_impl_sdl.cpp ${RK_IMGUI_BACKENDS}/imgui_impl_opengl3.cpp)
 target_include_directories(rk_imgui SYSTEM PUBLIC /usr/include/imgui /usr/include/imgui/backends)
 target_link_libraries(rk_imgui PUBLIC /usr/lib/x86_64-linux-gnu/libimgui.a rk::sdl2 rk::epoxy)
 target_compile_options(rk_imgui PRIVATE -w)

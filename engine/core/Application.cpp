@@ -1,0 +1,119 @@
+#include "engine/core/Application.h"
+
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+
+#include <array>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace rk
+{
+
+bool Application::isDevelopmentBuild()
+{
+    return World::Current().application().isDevelopmentBuild;
+}
+
+bool Application::isPlaying()
+{
+    return World::HasCurrent();
+}
+
+const std::string& Application::persistentDataPath()
+{
+    return World::Current().application().persistentDataPath;
+}
+
+bool Application::OpenURL(const std::string& url)
+{
+    ApplicationState& app = World::Current().application();
+    app.lastOpenedUrl = url;
+    return app.urlOpener ? app.urlOpener(url) : false;
+}
+
+bool Application::OpenWithDesktop(const std::string& url)
+{
+    // The address goes to the opener as one argument: no shell ever parses it.
+    std::string program = "xdg-open";
+    std::array<char*, 3> argv{program.data(), const_cast<char*>(url.c_str()), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+    {
+        RK_LOG_WARN("could not start xdg-open to open {}", url);
+        return false;
+    }
+    return true;
+}
+
+void Application::Quit()
+{
+    World::Current().application().quitRequested = true;
+}
+
+int Application::targetFrameRate()
+{
+    return World::Current().time().targetFrameRate;
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond)
+{
+    World::Current().time().targetFrameRate = framesPerSecond;
+}
+
+int Screen::width()
+{
+    return World::Current().screen().width;
+}
+
+int Screen::height()
+{
+    return World::Current().screen().height;
+}
+
+float Screen::dpi()
+{
+    return World::Current().screen().dpi;
+}
+
+namespace
+{
+std::array<std::string, 32>& LayerNames()
+{
+    static std::array<std::string, 32> names{"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
+    return names;
+}
+} // namespace
+
+int LayerMask::NameToLayer(const std::string& name)
+{
+    const auto& names = LayerNames();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (!name.empty() && names[i] == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::string LayerMask::LayerToName(int layer)
+{
+    return layer >= 0 && layer < 32 ? LayerNames()[static_cast<std::size_t>(layer)] : std::string();
+}
+
+void LayerMask::SetLayerName(int layer, const std::string& name)
+{
+    if (layer >= 0 && layer < 32)
+        LayerNames()[static_cast<std::size_t>(layer)] = name;
+}
+
+int LayerMask::GetMask(std::initializer_list<std::string> names)
+{
+    int mask = 0;
+    for (const std::string& name : names)
+        if (const int layer = NameToLayer(name); layer >= 0)
+            mask |= 1 << layer;
+    return mask;
+}
+
+} // namespace rk

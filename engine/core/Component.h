@@ -1,0 +1,125 @@
+#pragma once
+// Base of every behaviour attached to a game object, with the engine's lifecycle hooks.
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace rk
+{
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+// A behaviour on a game object. Subclasses override the hooks they need.
+class Component : public Object
+{
+public:
+    // Default execution order; subclasses that must run earlier or later redeclare it.
+    static constexpr int ExecutionOrder = 0;
+
+    ~Component() override;
+
+    // The object this component is attached to.
+    GameObject* gameObject() const { return m_GameObject; }
+    // The transform of that object.
+    Transform* transform() const;
+    // Name of the owning object.
+    const std::string& name() const;
+    // Tag of the owning object.
+    const std::string& tag() const;
+    // Whether the owning object carries `tag`.
+    bool CompareTag(std::string_view tag) const;
+
+    // The component's own switch (transforms are always enabled).
+    bool enabled() const { return m_Enabled; }
+    // Turns the component on or off, running OnEnable/OnDisable when the object is active.
+    void SetEnabled(bool enabled);
+    // Enabled and on an object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    // Execution order this instance runs at.
+    int executionOrder() const { return m_ExecutionOrder; }
+    // Registered type name (set by the type registry or by AddComponent).
+    const std::string& typeName() const { return m_TypeName; }
+
+    // Another component of type T on the same object, or null.
+    template <class T>
+    T* GetComponent() const;
+
+    // Runs `action` after `delaySeconds` of game time, unless cancelled by `methodName`.
+    void Invoke(std::string methodName, float delaySeconds, std::function<void()> action);
+    // Cancels every pending Invoke of `methodName` on this component.
+    void CancelInvoke(const std::string& methodName);
+    // Cancels every pending Invoke of this component.
+    void CancelInvoke();
+    // Whether an Invoke of `methodName` is pending.
+    bool IsInvoking(const std::string& methodName) const;
+
+    // Starts a routine owned by this component; it runs at once up to its first wait.
+    Coroutine StartCoroutine(Routine routine);
+    // Stops one routine started by this component.
+    void StopCoroutine(const Coroutine& routine);
+    // Stops every routine of this component.
+    void StopAllCoroutines();
+
+    // Called once when the component first becomes active.
+    virtual void Awake() {}
+    // Called whenever the component becomes enabled and active.
+    virtual void OnEnable() {}
+    // Called once before the component's first Update.
+    virtual void Start() {}
+    // Called every frame.
+    virtual void Update() {}
+    // Called every fixed physics step.
+    virtual void FixedUpdate() {}
+    // Called every frame after all Updates, timers, routines and tweens.
+    virtual void LateUpdate() {}
+    // Called whenever the component stops being enabled and active.
+    virtual void OnDisable() {}
+    // Called once before the component is destroyed, if it was ever awake.
+    virtual void OnDestroy() {}
+    // A solid collision with another collider began.
+    virtual void OnCollisionEnter(const Collision&) {}
+    // A solid collision continues this step.
+    virtual void OnCollisionStay(const Collision&) {}
+    // A solid collision ended.
+    virtual void OnCollisionExit(const Collision&) {}
+    // Another collider entered a trigger on this object (or this entered a trigger).
+    virtual void OnTriggerEnter(Collider*) {}
+    // Another collider stays inside the trigger this step.
+    virtual void OnTriggerStay(Collider*) {}
+    // Another collider left the trigger.
+    virtual void OnTriggerExit(Collider*) {}
+    // The application lost (true) or regained (false) focus.
+    virtual void OnApplicationPause(bool) {}
+    // The application is quitting.
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* m_GameObject = nullptr;
+    std::string m_TypeName;
+    int m_ExecutionOrder = 0;
+    std::uint64_t m_Sequence = 0;
+    bool m_Enabled = true;
+    bool m_Awake = false;
+    bool m_Started = false;
+    bool m_EnabledCalled = false;
+    bool m_InLive = false;
+};
+
+} // namespace rk
+
+#include "engine/core/GameObject.h"
+
+template <class T>
+T* rk::Component::GetComponent() const
+{
+    return m_GameObject->GetComponent<T>();
+}

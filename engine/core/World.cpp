@@ -1,0 +1,513 @@
+#include "engine/core/World.h"
+
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace rk
+{
+
+namespace
+{
+World* g_Current = nullptr;
+
+std::vector<std::function<void()>>& TeardownHooks()
+{
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+
+bool RunsBefore(int orderA, std::uint64_t seqA, int orderB, std::uint64_t seqB)
+{
+    return orderA != orderB ? orderA < orderB : seqA < seqB;
+}
+} // namespace
+
+World::World(std::uint32_t seed) : m_Random(seed), m_Previous(g_Current)
+{
+    g_Current = this;
+    m_Scenes.push_back(std::make_unique<Scene>("Main"));
+    m_ActiveScene = m_Scenes.back().get();
+    m_Scenes.push_back(std::make_unique<Scene>("DontDestroyOnLoad"));
+    m_KeepAliveScene = m_Scenes.back().get();
+    m_Application.urlOpener = &Application::OpenWithDesktop;
+}
+
+World::~World()
+{
+    NotifyApplicationQuit();
+    m_Routines.Clear();
+    m_Timers.Clear();
+    for (auto& scene : m_Scenes)
+        while (!scene->m_Roots.empty())
+            DestroyObjectNow(*scene->m_Roots.back());
+    m_Systems.clear();
+    for (const auto& hook : TeardownHooks())
+        hook();
+    g_Current = m_Previous;
+}
+
+World& World::Current()
+{
+    return *g_Current;
+}
+
+bool World::HasCurrent()
+{
+    return g_Current != nullptr;
+}
+
+void World::AddTeardownHook(std::function<void()> hook)
+{
+    TeardownHooks().push_back(std::move(hook));
+}
+
+// ---- objects and hierarchy ----
+
+GameObject* World::CreateGameObject(std::string name, GameObject* parent, Scene* scene)
+{
+    std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
+    GameObject* raw = object.get();
+    Adopt(std::move(object), parent, scene ? scene : m_ActiveScene);
+    return raw;
+}
+
+std::unique_ptr<GameObject> World::Detach(GameObject& object)
+{
+    auto& siblings = object.m_Parent ? object.m_Parent->m_Children : object.m_Scene->m_Roots;
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == &object; });
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    siblings.erase(it);
+    object.m_Parent = nullptr;
+    object.m_Scene = nullptr;
+    return owned;
+}
+
+void World::Adopt(std::unique_ptr<GameObject> object, GameObject* parent, Scene* scene)
+{
+    if (parent)
+    {
+        object->m_Parent = parent;
+        parent->m_Children.push_back(std::move(object));
+    }
+    else
+    {
+        object->m_Scene = scene;
+        scene->m_Roots.push_back(std::move(object));
+    }
+}
+
+void World::Reparent(GameObject& object, GameObject* parent, Scene* scene)
+{
+    const bool wasActive = object.activeInHierarchy();
+    Adopt(Detach(object), parent, scene);
+    const bool isActive = object.activeInHierarchy();
+    if (wasActive && !isActive)
+        DeactivateHierarchy(object);
+    else if (!wasActive && isActive)
+        ActivateHierarchy(object);
+}
+
+void World::DontDestroyOnLoad(GameObject* object)
+{
+    if (!object)
+        return;
+    GameObject* root = object->transform()->root()->gameObject();
+    if (root->m_Scene == m_KeepAliveScene)
+        return;
+    Adopt(Detach(*root), nullptr, m_KeepAliveScene);
+}
+
+std::vector<Ref<Component>> World::CollectComponents(GameObject& top, bool activeOnly)
+{
+    std::vector<Ref<Component>> found;
+    auto collect = [&](auto& self, GameObject& object) -> void
+    {
+        for (const auto& component : object.m_Components)
+            found.emplace_back(component.get());
+        for (const auto& child : object.m_Children)
+            if (!activeOnly || child->m_ActiveSelf)
+                self(self, *child);
+    };
+    collect(collect, top);
+    return found;
+}
+
+// ---- lifecycle ----
+
+void World::AttachComponent(GameObject& object, Component& component)
+{
+    component.m_Sequence = m_NextSequence++;
+    if (m_LoadBatchDepth > 0)
+    {
+        m_LoadBatch.push_back(&component);
+        return;
+    }
+    if (object.activeInHierarchy())
+        WakeAndEnable({&component});
+}
+
+void World::BeginLoadBatch()
+{
+    ++m_LoadBatchDepth;
+}
+
+void World::EndLoadBatch()
+{
+    if (m_LoadBatchDepth == 0 || --m_LoadBatchDepth > 0)
+        return;
+    std::vector<Component*> batch = std::move(m_LoadBatch);
+    m_LoadBatch.clear();
+    WakeAndEnable(std::move(batch));
+}
+
+void World::WakeAndEnable(std::vector<Component*> components)
+{
+    std::stable_sort(
+        components.begin(), components.end(),
+        [](const Component* a, const Component* b)
+        { return RunsBefore(a->m_ExecutionOrder, a->m_Sequence, b->m_ExecutionOrder, b->m_Sequence); });
+    std::vector<Ref<Component>> refs(components.begin(), components.end());
+    for (const Ref<Component>& ref : refs)
+    {
+        Component* component = ref.Get();
+        if (!component || component->m_Destroying || !component->m_GameObject->activeInHierarchy())
+            continue;
+        if (!component->m_Awake)
+        {
+            component->m_Awake = true;
+            component->Awake();
+        }
+        if (Component* still = ref.Get())
+            EnableComponent(*still);
+    }
+}
+
+void World::EnableComponent(Component& component)
+{
+    if (!component.m_Awake || component.m_EnabledCalled || !component.m_Enabled || component.m_Destroying ||
+        !component.m_GameObject->activeInHierarchy())
+        return;
+    component.m_EnabledCalled = true;
+    Ref<Component> ref(&component);
+    component.OnEnable();
+    if (!ref || !component.m_EnabledCalled)
+        return;
+    if (!component.m_Started)
+        m_PendingStart.emplace_back(&component);
+    else if (!component.m_InLive)
+    {
+        component.m_InLive = true;
+        m_PendingLive.push_back({&component, component.m_ExecutionOrder, component.m_Sequence});
+    }
+}
+
+void World::DisableComponent(Component& component)
+{
+    if (!component.m_EnabledCalled)
+        return;
+    // Left in the live list; the next merge drops it, and passes skip it meanwhile.
+    component.m_EnabledCalled = false;
+    component.OnDisable();
+}
+
+void World::ActivateHierarchy(GameObject& object)
+{
+    std::vector<Component*> components;
+    for (const Ref<Component>& ref : CollectComponents(object, true))
+        if (Component* component = ref.Get(); component && component != component->m_GameObject->m_Transform)
+            components.push_back(component);
+    WakeAndEnable(std::move(components));
+}
+
+void World::DeactivateHierarchy(GameObject& object)
+{
+    for (const Ref<Component>& ref : CollectComponents(object, true))
+    {
+        Component* component = ref.Get();
+        if (!component)
+            continue;
+        m_Routines.StopAll(*component);
+        DisableComponent(*component);
+    }
+}
+
+void World::RunPendingStarts()
+{
+    while (!m_PendingStart.empty())
+    {
+        std::vector<Ref<Component>> batch = std::move(m_PendingStart);
+        m_PendingStart.clear();
+        std::erase_if(batch, [](const Ref<Component>& ref) { return !ref; });
+        std::stable_sort(
+            batch.begin(), batch.end(),
+            [](const Ref<Component>& a, const Ref<Component>& b)
+            { return RunsBefore(a->m_ExecutionOrder, a->m_Sequence, b->m_ExecutionOrder, b->m_Sequence); });
+        for (const Ref<Component>& ref : batch)
+        {
+            Component* component = ref.Get();
+            if (!component || component->m_Started || !component->m_EnabledCalled)
+                continue;
+            component->m_Started = true;
+            component->Start();
+            component = ref.Get();
+            if (component && component->m_EnabledCalled && !component->m_InLive)
+            {
+                component->m_InLive = true;
+                m_PendingLive.push_back({component, component->m_ExecutionOrder, component->m_Sequence});
+            }
+        }
+    }
+}
+
+void World::MergePendingLive()
+{
+    const bool hasStale = std::any_of(m_Live.begin(), m_Live.end(),
+                                      [](const LiveEntry& entry)
+                                      { return !entry.component || !entry.component->m_EnabledCalled; });
+    if (hasStale)
+    {
+        std::erase_if(m_Live,
+                      [](const LiveEntry& entry)
+                      {
+                          if (entry.component && !entry.component->m_EnabledCalled)
+                              entry.component->m_InLive = false;
+                          return !entry.component || !entry.component->m_InLive;
+                      });
+    }
+    if (m_PendingLive.empty())
+        return;
+    auto byOrder = [](const LiveEntry& a, const LiveEntry& b)
+    { return RunsBefore(a.order, a.sequence, b.order, b.sequence); };
+    std::sort(m_PendingLive.begin(), m_PendingLive.end(), byOrder);
+    const auto middle = static_cast<std::ptrdiff_t>(m_Live.size());
+    m_Live.insert(m_Live.end(), m_PendingLive.begin(), m_PendingLive.end());
+    m_PendingLive.clear();
+    std::inplace_merge(m_Live.begin(), m_Live.begin() + middle, m_Live.end(), byOrder);
+}
+
+template <class Call>
+void World::ForEachLive(Call&& call)
+{
+    MergePendingLive();
+    // Entries enabled during the pass wait in the pending list, so the vector does not move under us.
+    const std::size_t count = m_Live.size();
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        Component* component = m_Live[i].component;
+        if (component && component->m_EnabledCalled)
+            call(*component);
+    }
+}
+
+// ---- frame ----
+
+void World::AdvanceTime(float unscaledDt)
+{
+    m_Time.frameCount += 1;
+    m_Time.unscaledDeltaTime = unscaledDt;
+    m_Time.deltaTime = std::min(unscaledDt * m_Time.timeScale, m_Time.maximumDeltaTime);
+    m_Time.time += m_Time.deltaTime;
+    m_Time.unscaledTime += unscaledDt;
+    if (m_Time.realClock)
+        m_Time.realtimeSinceStartup = m_Time.realClock() - m_Time.realClockStart;
+    else
+        m_Time.realtimeSinceStartup += unscaledDt;
+}
+
+void World::RunFixedSteps(float scaledDt)
+{
+    m_Time.fixedAccumulator += scaledDt;
+    const float frameDelta = m_Time.deltaTime;
+    const double step = m_Time.fixedDeltaTime;
+    // A small tolerance keeps float frame times such as 0.02 from skipping a step by rounding.
+    while (m_Time.fixedAccumulator + 1e-7 >= step)
+    {
+        m_Time.inFixedStep = true;
+        m_Time.deltaTime = m_Time.fixedDeltaTime;
+        RunPendingStarts();
+        ForEachLive([](Component& component) { component.FixedUpdate(); });
+        for (auto& [type, system] : m_Systems)
+            system->OnFixedStep(m_Time.fixedDeltaTime);
+        m_Time.fixedTime += step;
+        m_Time.fixedAccumulator -= step;
+        m_Time.inFixedStep = false;
+    }
+    m_Time.deltaTime = frameDelta;
+}
+
+void World::RunFrame(float unscaledDt)
+{
+    AdvanceTime(unscaledDt);
+    for (auto& [type, system] : m_Systems)
+        system->OnFrameStart(unscaledDt);
+    RunPendingStarts();
+    RunFixedSteps(m_Time.deltaTime);
+    RunPendingStarts();
+    ForEachLive([](Component& component) { component.Update(); });
+    m_Timers.Tick(m_Time.time);
+    m_Routines.Tick(m_Time);
+    for (auto& [type, system] : m_Systems)
+        system->OnAfterUpdate(unscaledDt);
+    RunPendingStarts();
+    ForEachLive([](Component& component) { component.LateUpdate(); });
+    for (auto& [type, system] : m_Systems)
+        system->OnAfterLateUpdate(unscaledDt);
+    for (auto& [type, system] : m_Systems)
+        system->OnUI(unscaledDt);
+    for (auto& [type, system] : m_Systems)
+        system->OnRender();
+    FlushDestroyQueue();
+}
+
+void World::NotifyApplicationPause(bool paused)
+{
+    ForEachLive([paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
+void World::NotifyApplicationQuit()
+{
+    ForEachLive([](Component& component) { component.OnApplicationQuit(); });
+}
+
+// ---- destruction ----
+
+void World::Destroy(Object* object)
+{
+    if (!object || object->m_DestroyRequested)
+        return;
+    object->m_DestroyRequested = true;
+    m_DestroyQueue.emplace_back(object);
+}
+
+void World::FlushDestroyQueue()
+{
+    while (!m_DestroyQueue.empty())
+    {
+        std::vector<Ref<Object>> queue = std::move(m_DestroyQueue);
+        m_DestroyQueue.clear();
+        for (const Ref<Object>& ref : queue)
+            if (Object* object = ref.Get())
+                DestroyImmediate(object);
+    }
+}
+
+void World::DestroyImmediate(Object* object)
+{
+    if (!object || object->m_Destroying)
+        return;
+    if (auto* gameObject = dynamic_cast<GameObject*>(object))
+        DestroyObjectNow(*gameObject);
+    else if (auto* transform = dynamic_cast<Transform*>(object))
+        RK_LOG_WARN("a Transform cannot be destroyed on its own ({})", transform->name());
+    else if (auto* component = dynamic_cast<Component*>(object))
+        DestroyComponentNow(*component);
+}
+
+void World::ForgetComponent(Component& component)
+{
+    for (LiveEntry& entry : m_Live)
+        if (entry.component == &component)
+            entry.component = nullptr;
+    std::erase_if(m_PendingLive, [&](const LiveEntry& entry) { return entry.component == &component; });
+    std::erase(m_LoadBatch, &component);
+}
+
+void World::DestroyComponentNow(Component& component)
+{
+    Ref<Component> ref(&component);
+    component.m_Destroying = true;
+    if (component.m_EnabledCalled)
+    {
+        component.m_EnabledCalled = false;
+        component.OnDisable();
+    }
+    if (component.m_Awake)
+        component.OnDestroy();
+    if (!ref)
+        return;
+    m_Routines.StopAll(component);
+    m_Timers.Cancel(component, nullptr);
+    ForgetComponent(component);
+    auto& owned = component.m_GameObject->m_Components;
+    std::erase_if(owned, [&](const auto& c) { return c.get() == &component; });
+}
+
+void World::DestroyObjectNow(GameObject& object)
+{
+    Ref<GameObject> ref(&object);
+    const std::vector<Ref<Component>> components = CollectComponents(object, false);
+    object.VisitHierarchy([](GameObject& o) { o.m_Destroying = true; });
+    for (const Ref<Component>& c : components)
+        if (Component* component = c.Get())
+            component->m_Destroying = true;
+    for (const Ref<Component>& c : components)
+    {
+        Component* component = c.Get();
+        if (component && component->m_EnabledCalled)
+        {
+            component->m_EnabledCalled = false;
+            component->OnDisable();
+        }
+    }
+    for (const Ref<Component>& c : components)
+        if (Component* component = c.Get();
+            component && component->m_Awake && component != component->m_GameObject->m_Transform)
+            component->OnDestroy();
+    if (!ref)
+        return;
+    std::unordered_set<const Component*> gone;
+    for (const Ref<Component>& c : components)
+    {
+        if (Component* component = c.Get())
+        {
+            gone.insert(component);
+            m_Routines.StopAll(*component);
+            m_Timers.Cancel(*component, nullptr);
+        }
+    }
+    for (LiveEntry& entry : m_Live)
+        if (gone.count(entry.component))
+            entry.component = nullptr;
+    std::erase_if(m_PendingLive, [&](const LiveEntry& entry) { return gone.count(entry.component) > 0; });
+    std::erase_if(m_LoadBatch, [&](const Component* c) { return gone.count(c) > 0; });
+    Detach(object).reset();
+}
+
+// ---- scenes ----
+
+Scene& World::CreateScene(std::string name, std::string path)
+{
+    // Keep the keep-alive scene last, so searches visit loaded scenes first.
+    auto it = m_Scenes.insert(m_Scenes.end() - 1, std::make_unique<Scene>(std::move(name), std::move(path)));
+    return **it;
+}
+
+void World::UnloadScene(Scene& scene)
+{
+    if (&scene == m_KeepAliveScene)
+        return;
+    while (!scene.m_Roots.empty())
+        DestroyObjectNow(*scene.m_Roots.back());
+    std::erase_if(m_Scenes, [&](const auto& s) { return s.get() == &scene; });
+    if (m_ActiveScene == &scene)
+        m_ActiveScene = m_Scenes.size() > 1 ? m_Scenes.front().get() : &CreateScene("Main");
+}
+
+GameObject* World::Find(const std::string& name)
+{
+    GameObject* found = nullptr;
+    VisitAll(
+        [&](GameObject& object)
+        {
+            if (!found && object.name == name && !object.IsDestroyRequested())
+                found = &object;
+        },
+        false);
+    return found;
+}
+
+} // namespace rk
