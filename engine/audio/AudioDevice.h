@@ -1,0 +1,90 @@
+#pragma once
+// The process's one audio output: the SDL mixer, opened on the first Acquire and closed with the last holder.
+
+#include "engine/audio/AudioPlayback.h"
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace rk
+{
+
+// Opens the mixer (falling back to a driver that needs no sound card) and hands out mixer channels.
+class AudioDevice
+{
+public:
+    // How the mixer is opened.
+    struct Options
+    {
+        // SDL audio driver to ask for first; empty lets SDL choose (SDL_AUDIODRIVER is honoured).
+        std::string driver;
+        // Driver used when the first one cannot open; SDL's "dummy" consumes sound at real-time pace.
+        std::string fallbackDriver = "dummy";
+        // Requested output rate in samples per second.
+        int frequency = 48000;
+        // Requested output channels (2 = stereo).
+        int channels = 2;
+        // Requested mixer buffer length in sample frames.
+        int chunkSize = 1024;
+    };
+
+    // The open device, opening it with `options` when nobody holds one (options are ignored otherwise).
+    static std::shared_ptr<AudioDevice> Acquire(const Options& options);
+    // The open device, or one opened with default options.
+    static std::shared_ptr<AudioDevice> Acquire();
+
+    // Halts every channel and closes the mixer.
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    // Whether a mixer is running (a real or a fallback driver); false means sounds are only timed.
+    bool IsOpen() const { return m_Open; }
+    // Whether the first choice of driver failed and the fallback is in use (or nothing could open).
+    bool IsFallback() const { return m_Fallback; }
+    // Name of the SDL driver in use, empty when silent.
+    const std::string& DriverName() const { return m_DriverName; }
+    // Output rate in samples per second (the requested one when silent).
+    int Frequency() const { return m_Frequency; }
+    // Output channel count.
+    int Channels() const { return m_Channels; }
+    // SDL sample format of the output (an SDL_AudioFormat value).
+    std::uint16_t Format() const { return m_Format; }
+    // Bytes in one frame of output (all channels of one sample).
+    int BytesPerFrame() const;
+
+    // Starts `chunk` (lasting `seconds`) on a free channel at `volume` in [0, 1]; null on failure.
+    AudioPlayback Start(Mix_Chunk* chunk, double seconds, bool loop, float volume);
+    // Whether the playback is still sounding (a reused channel counts as finished).
+    bool IsPlaying(const AudioPlayback& playback) const;
+    // Changes the volume of a playback still sounding; volumes above 1 are capped.
+    void SetVolume(const AudioPlayback& playback, float volume);
+    // Stops a playback if it still owns its channel.
+    void Halt(const AudioPlayback& playback);
+    // Seconds on the device clock, used to time sounds when no mixer is running.
+    double Now() const;
+
+private:
+    explicit AudioDevice(const Options& options);
+    bool OpenWith(const std::string& driver, const Options& options, std::string& error);
+    void CloseMixer();
+    bool OwnsChannel(const AudioPlayback& playback) const;
+    int FindFreeChannel();
+
+    bool m_Open = false;
+    bool m_Fallback = false;
+    std::string m_DriverName;
+    int m_Frequency = 0;
+    int m_Channels = 0;
+    std::uint16_t m_Format = 0;
+    std::vector<std::uint64_t> m_ChannelTokens;
+    std::uint64_t m_NextToken = 1;
+    std::chrono::steady_clock::time_point m_Epoch;
+};
+
+} // namespace rk
