@@ -52,10 +52,10 @@ struct BenchStore
     rk::SqliteKeyValueStore store;
 };
 
-void DurableWrites(benchmark::State& state)
+void DurableWrites(benchmark::State& state, rk::SqliteKeyValueStore::Durability durability)
 {
     rk::Log::SetQuiet(true);
-    BenchStore bench(static_cast<rk::SqliteKeyValueStore::Durability>(state.range(0)));
+    BenchStore bench(durability);
     std::int32_t value = 0;
     for (auto _ : state)
     {
@@ -65,11 +65,10 @@ void DurableWrites(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(DurableWrites)
-    ->ArgName("PowerLoss")
-    ->Arg(static_cast<int>(rk::SqliteKeyValueStore::Durability::ProcessCrash))
-    ->Arg(static_cast<int>(rk::SqliteKeyValueStore::Durability::PowerLoss))
+// Real time: a write's cost is mostly the kernel's, which CPU time would hide.
+BENCHMARK_CAPTURE(DurableWrites, ProcessCrash, rk::SqliteKeyValueStore::Durability::ProcessCrash)
     ->UseRealTime();
+BENCHMARK_CAPTURE(DurableWrites, PowerLoss, rk::SqliteKeyValueStore::Durability::PowerLoss)->UseRealTime();
 
 void IntReads(benchmark::State& state)
 {
