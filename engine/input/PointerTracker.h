@@ -1,0 +1,31 @@
+#pragma once
+// Turns a stream of press, move and release happenings into per-frame pointer states.
+
+#include "engine/input/PointerState.h"
+
+namespace rk
+{
+
+// Accumulates pointer happenings between two samples so that no press or release is lost.
+class PointerTracker
+{
+public:
+    // The pointer went down at `position`.
+    void Press(glm::vec2 position);
+    // The pointer moved to `position` (held or hovering).
+    void Move(glm::vec2 position);
+    // The pointer went up at `position`.
+    void Release(glm::vec2 position);
+    // Whether the pointer is down right now.
+    bool IsHeld() const { return m_Held; }
+    // The state since the previous Sample; press and release edges are cleared for the next one.
+    PointerState Sample();
+
+private:
+    glm::vec2 m_Position{0.0f, 0.0f};
+    bool m_Held = false;
+    bool m_Pressed = false;
+    bool m_Released = false;
+};
+
+} // namespace rk
