@@ -1,0 +1,400 @@
+#include "engine/render/GlRenderer.h"
+
+#include "engine/log/Log.h"
+#include "engine/render/ShaderSources.h"
+
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+
+#include <cstdint>
+#include <cstring>
+
+namespace rk
+{
+namespace
+{
+
+constexpr int kShadowResolution = 2048;
+constexpr GLint kColorUnit = 0;
+constexpr GLint kSecondUnit = 1;
+
+const void* ByteOffset(std::size_t bytes)
+{
+    return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
+}
+
+// Points float attribute `slot` at member `offset` of vertices of size `stride` in the bound buffer.
+void FloatAttribute(GLuint slot, GLint components, GLsizei stride, std::size_t offset)
+{
+    glEnableVertexAttribArray(slot);
+    glVertexAttribPointer(slot, components, GL_FLOAT, GL_FALSE, stride, ByteOffset(offset));
+}
+
+// Whatever the pixels under it hold, blended layers keep the framebuffer's alpha opaque so a
+// screenshot looks like the screen.
+void EnableAlphaBlending()
+{
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+template <class T>
+void Stream(GLuint buffer, const std::vector<T>& data)
+{
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    // Orphaning the old store lets the driver keep drawing last frame's data while we write this one's.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(T)), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data());
+}
+
+} // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(std::shared_ptr<const Font> font)
+{
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (version == nullptr || !epoxy_is_desktop_gl() || epoxy_gl_version() < 33)
+    {
+        RK_LOG_ERROR("Renderer: needs a current OpenGL 3.3 core context (have {})",
+                     version ? version : "none");
+        return nullptr;
+    }
+    std::unique_ptr<GlRenderer> renderer(new GlRenderer());
+    if (!renderer->Initialise(std::move(font)))
+    {
+        return nullptr;
+    }
+    RK_LOG_INFO("Renderer: OpenGL {} on {}", version,
+                reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return renderer;
+}
+
+bool GlRenderer::Initialise(std::shared_ptr<const Font> font)
+{
+    m_MeshProgram = ShaderProgram::Create("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
+    m_ShadowProgram = ShaderProgram::Create("shadow", shaders::kShadowVertex, shaders::kShadowFragment);
+    m_SkyProgram = ShaderProgram::Create("sky", shaders::kSkyVertex, shaders::kSkyFragment);
+    m_EffectProgram = ShaderProgram::Create("effect", shaders::kEffectVertex, shaders::kEffectFragment);
+    m_UiProgram = ShaderProgram::Create("ui", shaders::kUiVertex, shaders::kUiFragment);
+    if (!m_MeshProgram || !m_ShadowProgram || !m_SkyProgram || !m_EffectProgram || !m_UiProgram)
+    {
+        return false;
+    }
+    for (int kind = 0; kind < kMeshKindCount; ++kind)
+    {
+        m_Meshes[static_cast<std::size_t>(kind)] =
+            std::make_unique<GpuMesh>(Mesh::Create(static_cast<MeshKind>(kind)));
+    }
+    m_ShadowMap = std::make_unique<ShadowMap>(kShadowResolution);
+    if (!m_ShadowMap->IsComplete())
+    {
+        RK_LOG_WARN("Renderer: the shadow target is not supported; drawing without shadows");
+    }
+    glGenBuffers(1, &m_InstanceBuffer);
+    CreateStreamArrays();
+    CreateBuiltInTextures(font.get());
+    return true;
+}
+
+GlRenderer::~GlRenderer()
+{
+    for (const auto& [id, texture] : m_Textures)
+    {
+        glDeleteTextures(1, &texture);
+    }
+    glDeleteTextures(1, &m_WhiteTexture);
+    glDeleteTextures(1, &m_FontTexture);
+    glDeleteBuffers(1, &m_InstanceBuffer);
+    glDeleteBuffers(1, &m_EffectBuffer);
+    glDeleteBuffers(1, &m_UiBuffer);
+    glDeleteVertexArrays(1, &m_EmptyArray);
+    glDeleteVertexArrays(1, &m_EffectArray);
+    glDeleteVertexArrays(1, &m_UiArray);
+}
+
+void GlRenderer::CreateStreamArrays()
+{
+    glGenVertexArrays(1, &m_EmptyArray);
+
+    using Effect = EffectGeometry::Vertex;
+    glGenVertexArrays(1, &m_EffectArray);
+    glGenBuffers(1, &m_EffectBuffer);
+    glBindVertexArray(m_EffectArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_EffectBuffer);
+    FloatAttribute(0, 3, sizeof(Effect), offsetof(Effect, position));
+    FloatAttribute(1, 4, sizeof(Effect), offsetof(Effect, color));
+    FloatAttribute(2, 2, sizeof(Effect), offsetof(Effect, uv));
+    FloatAttribute(3, 1, sizeof(Effect), offsetof(Effect, disc));
+
+    using Ui = RenderQueue::UiVertex;
+    glGenVertexArrays(1, &m_UiArray);
+    glGenBuffers(1, &m_UiBuffer);
+    glBindVertexArray(m_UiArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_UiBuffer);
+    FloatAttribute(0, 2, sizeof(Ui), offsetof(Ui, position));
+    FloatAttribute(1, 2, sizeof(Ui), offsetof(Ui, uv));
+    FloatAttribute(2, 2, sizeof(Ui), offsetof(Ui, local));
+    FloatAttribute(3, 4, sizeof(Ui), offsetof(Ui, color));
+    FloatAttribute(4, 4, sizeof(Ui), offsetof(Ui, color2));
+    FloatAttribute(5, 4, sizeof(Ui), offsetof(Ui, shape));
+    FloatAttribute(6, 1, sizeof(Ui), offsetof(Ui, mode));
+    glBindVertexArray(0);
+}
+
+void GlRenderer::CreateBuiltInTextures(const Font* font)
+{
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const std::uint32_t white = 0xFFFFFFFFu;
+    glGenTextures(1, &m_WhiteTexture);
+    glBindTexture(GL_TEXTURE_2D, m_WhiteTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    // Without a font the atlas is one empty texel, so text reads as fully outside every glyph.
+    const std::uint8_t empty = 0;
+    glGenTextures(1, &m_FontTexture);
+    glBindTexture(GL_TEXTURE_2D, m_FontTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font ? font->AtlasWidth() : 1, font ? font->AtlasHeight() : 1, 0,
+                 GL_RED, GL_UNSIGNED_BYTE, font ? font->Atlas().data() : &empty);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+TextureId GlRenderer::CreateTexture(const Image& image)
+{
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.Bytes().data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const TextureId id = m_NextTexture++;
+    m_Textures.emplace(id, texture);
+    return id;
+}
+
+void GlRenderer::DestroyTexture(TextureId texture)
+{
+    const auto found = m_Textures.find(texture);
+    if (found != m_Textures.end())
+    {
+        glDeleteTextures(1, &found->second);
+        m_Textures.erase(found);
+    }
+}
+
+GLuint GlRenderer::TextureOrWhite(TextureId texture) const
+{
+    const auto found = m_Textures.find(texture);
+    return found != m_Textures.end() ? found->second : m_WhiteTexture;
+}
+
+void GlRenderer::Render(const RenderQueue& frame, const glm::ivec2& viewport)
+{
+    m_Stats = CountSubmissions(frame);
+    m_Viewport = viewport;
+    const CameraView& camera = frame.Camera();
+    const float aspect =
+        viewport.y > 0 ? static_cast<float>(viewport.x) / static_cast<float>(viewport.y) : 1.0f;
+    const glm::mat4 viewProjection = camera.Projection(aspect) * camera.View();
+
+    m_Batcher.Build(frame.Meshes(), camera);
+    m_Stats.meshBatches =
+        static_cast<std::uint32_t>(m_Batcher.Opaque().size() + m_Batcher.Transparent().size());
+    UploadInstances();
+
+    const LightSetup& light = frame.Light();
+    const bool shadows = light.shadows && m_ShadowMap->IsComplete() && !m_Batcher.Opaque().empty();
+    const glm::mat4 lightViewProjection =
+        shadows ? ShadowMap::FitLight(camera, aspect, light, m_ShadowMap->Resolution()) : glm::mat4(1.0f);
+    if (shadows)
+    {
+        DrawShadowPass(lightViewProjection);
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, viewport.x, viewport.y);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawSky(frame, viewProjection);
+    DrawMeshes(frame, viewProjection, shadows ? lightViewProjection : glm::mat4(0.0f));
+    DrawEffects(frame, viewProjection);
+    DrawUi(frame);
+    glBindVertexArray(0);
+    m_HasFrame = true;
+}
+
+void GlRenderer::UploadInstances()
+{
+    Stream(m_InstanceBuffer, m_Batcher.Instances());
+}
+
+void GlRenderer::DrawShadowPass(const glm::mat4& lightViewProjection)
+{
+    m_ShadowMap->BeginPass();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    // Floors are single-sided, so both faces are drawn; the offset keeps lit surfaces off their own depth.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    m_ShadowProgram->Use();
+    m_ShadowProgram->Set("uLightViewProjection", lightViewProjection);
+    DrawBatches(m_Batcher.Opaque(), *m_ShadowProgram, true);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlRenderer::DrawSky(const RenderQueue& frame, const glm::mat4& viewProjection)
+{
+    const SkyGradient& sky = frame.Sky();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    m_SkyProgram->Use();
+    m_SkyProgram->Set("uInverseViewProjection", glm::inverse(viewProjection));
+    m_SkyProgram->Set("uTop", sky.top);
+    m_SkyProgram->Set("uHorizon", sky.horizon);
+    m_SkyProgram->Set("uBottom", sky.bottom);
+    glBindVertexArray(m_EmptyArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++m_Stats.drawCalls;
+    m_Stats.triangles += 1;
+}
+
+void GlRenderer::DrawMeshes(const RenderQueue& frame, const glm::mat4& viewProjection,
+                            const glm::mat4& lightViewProjection)
+{
+    const LightSetup& light = frame.Light();
+    const SkyGradient& sky = frame.Sky();
+    const bool shadows = lightViewProjection != glm::mat4(0.0f);
+    m_MeshProgram->Use();
+    m_MeshProgram->Set("uViewProjection", viewProjection);
+    m_MeshProgram->Set("uLightViewProjection", lightViewProjection);
+    m_MeshProgram->Set("uToLight", -glm::normalize(light.direction));
+    m_MeshProgram->Set("uLightColor", light.color * light.intensity);
+    m_MeshProgram->Set("uAmbient", light.ambient);
+    m_MeshProgram->Set("uShadows", shadows ? 1 : 0);
+    m_MeshProgram->Set("uShadowStrength", light.shadowStrength);
+    m_MeshProgram->Set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(m_ShadowMap->Resolution())));
+    m_MeshProgram->Set("uShadowMap", kSecondUnit);
+    m_MeshProgram->Set("uEye", frame.Camera().Position());
+    m_MeshProgram->Set("uFogColor", sky.horizon);
+    m_MeshProgram->Set("uFogRange", glm::vec2(sky.fogStart, sky.fogEnd));
+    glActiveTexture(GL_TEXTURE0 + kSecondUnit);
+    glBindTexture(GL_TEXTURE_2D, m_ShadowMap->Texture());
+    glActiveTexture(GL_TEXTURE0 + kColorUnit);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    DrawBatches(m_Batcher.Opaque(), *m_MeshProgram, false);
+
+    EnableAlphaBlending();
+    glDepthMask(GL_FALSE);
+    DrawBatches(m_Batcher.Transparent(), *m_MeshProgram, false);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+}
+
+void GlRenderer::DrawBatches(const std::vector<MeshBatcher::Batch>& batches, const ShaderProgram& program,
+                             bool shadowPass)
+{
+    for (const MeshBatcher::Batch& batch : batches)
+    {
+        if (shadowPass && !batch.material.castShadows)
+        {
+            continue;
+        }
+        if (!shadowPass)
+        {
+            program.Set("uLit", batch.material.lit ? 1 : 0);
+        }
+        const GpuMesh& mesh = *m_Meshes[static_cast<std::size_t>(batch.mesh)];
+        mesh.BindInstances(m_InstanceBuffer, batch.first);
+        mesh.DrawInstanced(static_cast<GLsizei>(batch.count));
+        ++m_Stats.drawCalls;
+        m_Stats.triangles += mesh.TriangleCount() * batch.count;
+    }
+}
+
+void GlRenderer::DrawEffects(const RenderQueue& frame, const glm::mat4& viewProjection)
+{
+    m_Effects.Build(frame.Lines(), frame.Particles(), frame.Camera());
+    const auto& vertices = m_Effects.Vertices();
+    if (vertices.empty())
+    {
+        return;
+    }
+    Stream(m_EffectBuffer, vertices);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    EnableAlphaBlending();
+    m_EffectProgram->Use();
+    m_EffectProgram->Set("uViewProjection", viewProjection);
+    glBindVertexArray(m_EffectArray);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    ++m_Stats.drawCalls;
+    m_Stats.triangles += vertices.size() / 3;
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawUi(const RenderQueue& frame)
+{
+    const auto& vertices = frame.UiVertices();
+    if (vertices.empty())
+    {
+        return;
+    }
+    Stream(m_UiBuffer, vertices);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    EnableAlphaBlending();
+    m_UiProgram->Use();
+    m_UiProgram->Set("uViewport", glm::vec2(m_Viewport));
+    m_UiProgram->Set("uTexture", kColorUnit);
+    m_UiProgram->Set("uFont", kSecondUnit);
+    glActiveTexture(GL_TEXTURE0 + kSecondUnit);
+    glBindTexture(GL_TEXTURE_2D, m_FontTexture);
+    glActiveTexture(GL_TEXTURE0 + kColorUnit);
+    glBindVertexArray(m_UiArray);
+    for (const RenderQueue::UiBatch& batch : frame.UiBatches())
+    {
+        glBindTexture(GL_TEXTURE_2D, TextureOrWhite(batch.texture));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+        ++m_Stats.drawCalls;
+        m_Stats.triangles += batch.count / 3;
+    }
+}
+
+std::optional<Image> GlRenderer::ReadPixels() const
+{
+    if (!m_HasFrame || m_Viewport.x <= 0 || m_Viewport.y <= 0)
+    {
+        return std::nullopt;
+    }
+    Image image(m_Viewport.x, m_Viewport.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, m_Viewport.x, m_Viewport.y, GL_RGBA, GL_UNSIGNED_BYTE, image.MutableBytes().data());
+    image.FlipVertically();
+    for (std::size_t i = 3; i < image.MutableBytes().size(); i += 4)
+    {
+        image.MutableBytes()[i] = 255;
+    }
+    return image;
+}
+
+} // namespace rk

@@ -1,0 +1,114 @@
+#pragma once
+// A CPU particle effect: emits, moves and ages particles; drawn as camera-facing quads.
+
+#include "engine/render/ParticleSettings.h"
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace rk
+{
+
+// Simulation of one effect. Time only moves when Update or Simulate is called, so a caller can tie
+// the effect to frames, fixed steps or anything else.
+class ParticleEmitter
+{
+public:
+    // One live particle.
+    struct Particle
+    {
+        // Position (world space, or emitter space when not in world space).
+        glm::vec3 position;
+        // Velocity in the same space.
+        glm::vec3 velocity;
+        // Seconds lived.
+        float age;
+        // Seconds it lives in total.
+        float lifetime;
+        // Start size.
+        float size;
+        // Start colour.
+        glm::vec4 color;
+    };
+
+    // What a particle looks like at the moment it is drawn.
+    struct Quad
+    {
+        // Centre in world space.
+        glm::vec3 position;
+        // Side length in world units.
+        float size;
+        // Colour including alpha.
+        glm::vec4 color;
+    };
+
+    // A stopped effect with `settings`.
+    explicit ParticleEmitter(const ParticleSettings& settings = {});
+
+    // Starts emitting from time 0, or resumes a paused effect where it was.
+    void Play();
+    // Freezes the effect until Play; Simulate still advances it.
+    void Pause();
+    // Stops emitting; particles already out live on.
+    void Stop();
+    // Removes every live particle.
+    void Clear();
+    // Advances by `dt` seconds unless paused (the per-frame path).
+    void Update(float dt);
+    // Advances by `dt` seconds whatever the state, then leaves the effect paused; with `restart` it first
+    // clears and starts again from time 0.
+    void Simulate(float dt, bool restart = false);
+
+    // Moves the emitter; new particles start from here and local-space particles follow it.
+    void SetTransform(const glm::mat4& transform) { m_Transform = transform; }
+    // Replaces the settings; live particles keep what they were born with.
+    void SetSettings(const ParticleSettings& settings) { m_Settings = settings; }
+    // The current settings.
+    const ParticleSettings& GetSettings() const { return m_Settings; }
+
+    // True while emitting and not paused.
+    bool IsPlaying() const { return m_State == State::Playing && m_Emitting; }
+    // True when paused.
+    bool IsPaused() const { return m_State == State::Paused; }
+    // True while emitting or while particles are still alive.
+    bool IsAlive() const { return m_Emitting || !m_Particles.empty(); }
+    // Seconds into the current emission cycle.
+    float Time() const { return m_Time; }
+    // The live particles.
+    const std::vector<Particle>& Particles() const { return m_Particles; }
+    // Appends the live particles as drawable quads in world space.
+    void AppendQuads(std::vector<Quad>& out) const;
+
+private:
+    enum class State
+    {
+        Stopped,
+        Playing,
+        Paused,
+    };
+
+    void Restart();
+    void Step(float dt);
+    void Emit(float dt);
+    void EmitOne(float ageAlready);
+    void Age(float dt);
+    float Random(const glm::vec2& range);
+    glm::vec3 RandomDirection(float coneAngle);
+
+    ParticleSettings m_Settings;
+    State m_State = State::Stopped;
+    bool m_Emitting = false;
+    float m_Time = 0.0f;
+    float m_RateDebt = 0.0f;
+    glm::mat4 m_Transform{1.0f};
+    std::vector<Particle> m_Particles;
+    std::mt19937 m_Random;
+};
+
+} // namespace rk
