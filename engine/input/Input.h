@@ -1,35 +1,27 @@
 #pragma once
-// The frame's input: the primary pointer, sampled once at the start of every frame.
+// Static reads of the current world's pointer, in the shape gameplay scripts expect.
 
-#include "engine/input/PointerSource.h"
-#include "engine/input/PointerState.h"
-
-#include <memory>
+#include <glm/vec3.hpp>
 
 namespace rk
 {
 
-// Holds the pointer source and the state everybody reads during the frame.
+struct PointerState;
+
+// The primary pointer of the current world's input system (up at the origin when it has none).
 class Input
 {
 public:
-    // Input with no source: the pointer stays up at the origin.
-    Input() = default;
-    // Input reading `source`.
-    explicit Input(std::unique_ptr<PointerSource> source) : m_Source(std::move(source)) {}
-
-    // Replaces the pointer source (the state of the old one is dropped at the next frame).
-    void SetPointerSource(std::unique_ptr<PointerSource> source) { m_Source = std::move(source); }
-    // The pointer source, or null.
-    PointerSource* GetPointerSource() const { return m_Source.get(); }
-    // Samples the source for the frame that starts now.
-    void BeginFrame();
-    // The pointer as it is for the whole of this frame.
-    const PointerState& Pointer() const { return m_Pointer; }
-
-private:
-    std::unique_ptr<PointerSource> m_Source;
-    PointerState m_Pointer;
+    // Pointer position in pixels from the bottom-left corner (z is 0).
+    static glm::vec3 mousePosition();
+    // Whether `button` (0 = primary) is held; other buttons are never reported.
+    static bool GetMouseButton(int button);
+    // Whether `button` went down this frame.
+    static bool GetMouseButtonDown(int button);
+    // Whether `button` went up this frame.
+    static bool GetMouseButtonUp(int button);
+    // The whole pointer state of this frame.
+    static const PointerState& Pointer();
 };
 
 } // namespace rk

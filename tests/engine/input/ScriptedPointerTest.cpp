@@ -1,5 +1,5 @@
 #include "engine/input/ScriptedPointer.h"
-#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -51,11 +51,11 @@ TEST(ScriptedPointer, MovesAfterAClearedScriptStartFromWhereThePointerIs)
     EXPECT_EQ(pointer.SampleFrame().position, glm::vec2(150, 0));
 }
 
-TEST(Input, SamplesTheSourceOncePerFrame)
+TEST(InputSystem, SamplesTheSourceOncePerFrame)
 {
     auto owned = std::make_unique<ScriptedPointer>();
     ScriptedPointer& script = *owned;
-    Input input(std::move(owned));
+    InputSystem input(std::move(owned));
     script.PressAt({1, 2}).ReleaseAt({3, 4});
 
     input.BeginFrame();
@@ -67,18 +67,18 @@ TEST(Input, SamplesTheSourceOncePerFrame)
     EXPECT_FALSE(input.Pointer().pressed);
 }
 
-TEST(Input, WithoutASourceThePointerIsUp)
+TEST(InputSystem, WithoutASourceThePointerIsUp)
 {
-    Input input;
+    InputSystem input;
     input.BeginFrame();
     EXPECT_FALSE(input.Pointer().held || input.Pointer().pressed || input.Pointer().released);
 }
 
-TEST(Input, ReplacingAHeldSourceEndsThePress)
+TEST(InputSystem, ReplacingAHeldSourceEndsThePress)
 {
     auto first = std::make_unique<ScriptedPointer>();
     first->PressAt({1, 1});
-    Input input(std::move(first));
+    InputSystem input(std::move(first));
     input.BeginFrame();
     input.SetPointerSource(std::make_unique<ScriptedPointer>());
     input.BeginFrame();
