@@ -1,0 +1,112 @@
+#pragma once
+// A running tween: its description (settings) plus the state of one playback.
+
+#include "engine/tween/TweenSettings.h"
+
+#include <functional>
+#include <memory>
+
+namespace rk
+{
+
+// Base of value tweens and sequences. Time is kept in seconds of the tween's body (after the delay).
+class Tween : public std::enable_shared_from_this<Tween>
+{
+public:
+    virtual ~Tween() = default;
+    Tween(const Tween&) = delete;
+    Tween& operator=(const Tween&) = delete;
+
+    // The description; shape settings (delay, loops, relative) count only until the tween starts or is
+    // nested.
+    TweenSettings& settings() { return m_Settings; }
+    // The description.
+    const TweenSettings& settings() const { return m_Settings; }
+    // Whether shape settings can no longer change (started, or placed in a sequence).
+    bool IsLocked() const { return m_Started || m_Nested; }
+
+    // Seconds of one cycle.
+    virtual double CycleDuration() const = 0;
+    // Seconds of every cycle together; infinite for endless loops.
+    double BodyDuration() const;
+    // Delay plus body.
+    double FullDuration() const;
+    // Seconds of body played so far.
+    double Elapsed() const { return m_Elapsed; }
+    // Cycles finished so far.
+    int CompletedLoops() const;
+
+    // Not killed yet.
+    bool IsActive() const { return !m_Killed; }
+    // Advancing with the frames.
+    bool IsPlaying() const { return m_Playing && !m_Killed; }
+    // Reached its end (and was not restarted since).
+    bool IsComplete() const { return m_Complete; }
+    // Past its delay, start values captured.
+    bool IsStarted() const { return m_Started; }
+    // Owned by a sequence, which drives it.
+    bool IsNested() const { return m_Nested; }
+    // A target was given and has been destroyed.
+    bool TargetLost() const;
+    // Tagged with the integer id `id`.
+    bool HasId(int id) const;
+    // Tagged with `object` as id, or animating it (or a component of it when it is a game object).
+    bool Concerns(const Object* object) const;
+
+    // Advances a top-level tween by `dt` seconds of its own clock.
+    void Advance(double dt);
+    // Resumes a paused tween.
+    void Play();
+    // Stops advancing until played again.
+    void Pause();
+    // Jumps to body time `time` without running sequence callbacks; reaching the end completes.
+    void Goto(double time, bool andPlay);
+    // Back to the start values and playing; the delay waits again when asked.
+    void Restart(bool includeDelay);
+    // Jumps to the end (of the current cycle when looping forever), runs OnComplete, then auto-kills.
+    void Complete();
+    // Kills now, running OnKill; with `complete` it first jumps to the end state and runs OnComplete.
+    void Kill(bool complete);
+
+    // Marks the tween as owned by a sequence (endless loops are cut to one cycle there).
+    void MarkNested();
+    // Sets a nested tween to sequence-local time `time` (its delay included); `fire` runs its callbacks.
+    void SeekInSequence(double time, bool fire);
+    // Kills a nested tween together with its sequence.
+    void KillNested() { KillNow(); }
+
+protected:
+    Tween() = default;
+
+    // Captures start values; runs when the first cycle begins.
+    virtual void Startup() {}
+    // Shows body time `to`, moving from `from`; `fire` allows callbacks inside (sequences).
+    virtual void RenderBody(double from, double to, bool fire) = 0;
+    // Extra work when the tween is killed, before OnKill.
+    virtual void OnKilled() {}
+
+    // Progress `t` of a cycle through the ease or the curve.
+    float EaseProgress(float t) const;
+    // The cycle that body time `bodyTime` lies in; a cycle's end belongs to that cycle.
+    int LoopAt(double bodyTime) const;
+    // Whether cycle `loop` plays backwards.
+    bool IsBackwardLoop(int loop) const;
+
+private:
+    bool Start();
+    bool Render(double to, bool fire);
+    void Finish();
+    void KillNow();
+    void Run(const std::function<void()>& callback);
+
+    TweenSettings m_Settings;
+    double m_Elapsed = 0.0;
+    double m_DelayElapsed = 0.0;
+    bool m_Started = false;
+    bool m_Playing = true;
+    bool m_Complete = false;
+    bool m_Killed = false;
+    bool m_Nested = false;
+};
+
+} // namespace rk
