@@ -67,17 +67,18 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::shared_ptr<AudioDevice> d
 {
     if (buffer.sampleRate <= 0 || buffer.channels <= 0)
         throw std::invalid_argument("audio clip '" + name + "': sample rate and channels must be positive");
-    std::shared_ptr<AudioClip> clip(new AudioClip(device, std::move(name)));
+    std::shared_ptr<AudioClip> clip(new AudioClip(std::move(device), std::move(name)));
+    const AudioDevice& output = *clip->m_Device;
     clip->m_Length = buffer.Duration();
-    if (!device->IsOpen() || buffer.samples.empty())
+    if (!output.IsOpen() || buffer.samples.empty())
         return clip;
-    clip->m_Pcm = ConvertToDevice(*device, buffer);
+    clip->m_Pcm = ConvertToDevice(output, buffer);
     if (clip->m_Pcm.empty())
         return clip;
     clip->m_Chunk = Mix_QuickLoad_RAW(clip->m_Pcm.data(), Uint32(clip->m_Pcm.size()));
     if (!clip->m_Chunk)
         throw std::runtime_error("audio clip '" + clip->m_Name + "': " + Mix_GetError());
-    clip->m_Length = ChunkLength(*device, *clip->m_Chunk);
+    clip->m_Length = ChunkLength(output, *clip->m_Chunk);
     return clip;
 }
 
