@@ -1,0 +1,84 @@
+#pragma once
+// Base of the shapes that take part in collisions, triggers and ray casts.
+// Field changes (trigger flag, centre, shape sizes, object scale or layer) take effect at the next step.
+
+#include "engine/core/Component.h"
+#include "engine/physics/Bounds.h"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <memory>
+
+class btCollisionShape;
+class btRigidBody;
+
+namespace rk
+{
+
+class PhysicsWorld;
+class Rigidbody;
+
+// A collision shape on a game object; static unless a Rigidbody on it or an ancestor carries it.
+class Collider : public Component
+{
+public:
+    Collider();
+    ~Collider() override;
+
+    // Reports overlaps as trigger notifications and never pushes or is pushed.
+    bool isTrigger = false;
+    // Offset of the shape in the object's local space (scaled with the object).
+    glm::vec3 center{0.f};
+
+    // The rigid body this collider moves with, or null for a static collider.
+    Rigidbody* attachedRigidbody() const { return m_Attached; }
+    // Whether the collider currently takes part in the simulation.
+    bool isSimulated() const { return m_World != nullptr; }
+    // World-space box around the shape as last synchronised.
+    Bounds bounds() const;
+
+    // Joins the physics world.
+    void OnEnable() override;
+    // Leaves the physics world; partners touching it receive exit notifications.
+    void OnDisable() override;
+
+protected:
+    // Builds the collision shape for the object's world scale `scale`.
+    virtual std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) const = 0;
+    // The shape's own fields packed in a vector; a change rebuilds the shape.
+    virtual glm::vec4 ShapeKey() const = 0;
+
+private:
+    friend class PhysicsWorld;
+    friend class Rigidbody;
+    friend class BodyLink;
+
+    // What the current Bullet shape was built from.
+    struct BuiltState
+    {
+        glm::vec4 key{0.f};
+        glm::vec3 scale{1.f};
+        glm::vec3 center{0.f};
+        bool trigger = false;
+    };
+
+    // Rebuilds the shape from the current fields.
+    void BuildShape();
+    // Whether the fields or the object scale differ from the built shape.
+    bool NeedsRebuild() const;
+    // World pose of the shape: the object pose moved by the scaled centre.
+    void WorldPose(glm::vec3& position, glm::quat& rotation) const;
+
+    PhysicsWorld* m_World = nullptr;
+    Rigidbody* m_Attached = nullptr;
+    std::unique_ptr<btCollisionShape> m_Shape;
+    // Own Bullet object when not part of a rigid body's compound (static or trigger).
+    std::unique_ptr<btRigidBody> m_Body;
+    BuiltState m_Built;
+    int m_Layer = 0;
+    // A static collider that has moved is simulated as kinematic from then on.
+    bool m_Moving = false;
+};
+
+} // namespace rk
