@@ -1,0 +1,46 @@
+#pragma once
+// The assets one world has loaded, by type and path, so every reference to a file shares one instance.
+
+#include "engine/core/WorldSystem.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <typeindex>
+#include <utility>
+
+namespace rk
+{
+
+class World;
+
+// Per-world cache of loaded assets.
+class AssetCache final : public WorldSystem
+{
+public:
+    // The cache of `world`, created on first use.
+    static AssetCache& Of(World& world);
+
+    // The asset of type T at `assetPath`, loading it on first use; throws SceneError.
+    template <class T>
+    std::shared_ptr<const T> Load(const std::string& assetPath)
+    {
+        return std::static_pointer_cast<const T>(Load(std::type_index(typeid(T)), assetPath));
+    }
+    // The asset of registered type `type` at `assetPath`; throws SceneError.
+    std::shared_ptr<const void> Load(std::type_index type, const std::string& assetPath);
+    // Whether the asset is loaded.
+    bool Contains(std::type_index type, const std::string& assetPath) const;
+    // Number of loaded assets.
+    std::size_t size() const { return m_Loaded.size(); }
+    // Forgets every asset (holders keep theirs alive).
+    void Clear() { m_Loaded.clear(); }
+
+private:
+    using Key = std::pair<std::type_index, std::string>;
+    std::map<Key, std::shared_ptr<const void>> m_Loaded;
+    std::set<Key> m_Loading;
+};
+
+} // namespace rk

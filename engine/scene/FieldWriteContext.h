@@ -1,0 +1,33 @@
+#pragma once
+// State shared by every field codec while an object tree is written out.
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+
+namespace rk
+{
+
+class Object;
+
+// Turns references into tokens; the writer of a tree decides how objects are named.
+class FieldWriteContext
+{
+public:
+    // Maps a live target to its token; null targets never reach it.
+    using TokenFor = std::function<nlohmann::json(const Object&)>;
+
+    // A context that writes every reference with `tokenFor` (references become null without one).
+    explicit FieldWriteContext(TokenFor tokenFor = {}) : m_TokenFor(std::move(tokenFor)) {}
+
+    // The token for `target`, null for an empty reference.
+    nlohmann::json ReferenceToken(const Object* target) const
+    {
+        return target && m_TokenFor ? m_TokenFor(*target) : nlohmann::json();
+    }
+
+private:
+    TokenFor m_TokenFor;
+};
+
+} // namespace rk
