@@ -1,0 +1,55 @@
+#pragma once
+// An immutable animation: bone tracks over a duration, looping or not, with timed events.
+
+#include "engine/anim/AnimationEvent.h"
+#include "engine/anim/BonePose.h"
+#include "engine/anim/BoneTrack.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rk
+{
+
+class JsonCursor;
+
+// Clip data shared by every animator that plays it.
+class AnimationClip
+{
+public:
+    // A clip of `duration` seconds (at least a tiny positive length).
+    AnimationClip(std::string name, float duration, bool loop, std::vector<BoneTrack> tracks,
+                  std::vector<AnimationEvent> events);
+
+    // Reads a clip file; throws AnimationLoadError naming the file and JSON path of a fault.
+    static std::shared_ptr<const AnimationClip> Load(const std::filesystem::path& file);
+    // Reads a clip from a parsed document.
+    static std::shared_ptr<const AnimationClip> FromJson(const JsonCursor& document);
+
+    // The clip's name.
+    const std::string& name() const { return m_Name; }
+    // Length of one pass in seconds.
+    float duration() const { return m_Duration; }
+    // Whether playback wraps to the start after each pass.
+    bool loop() const { return m_Loop; }
+    // The bone tracks.
+    const std::vector<BoneTrack>& tracks() const { return m_Tracks; }
+    // The events in time order.
+    const std::vector<AnimationEvent>& events() const { return m_Events; }
+
+    // Pose of track `track` at clip time `time`, starting from the bone's rest pose.
+    BonePose SampleTrack(std::size_t track, float time, const BonePose& rest) const;
+    // Appends the events with from <= time < to (and time == to when `includeEnd`), in order.
+    void CollectEvents(float from, float to, bool includeEnd, std::vector<const AnimationEvent*>& out) const;
+
+private:
+    std::string m_Name;
+    float m_Duration;
+    bool m_Loop;
+    std::vector<BoneTrack> m_Tracks;
+    std::vector<AnimationEvent> m_Events;
+};
+
+} // namespace rk

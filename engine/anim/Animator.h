@@ -1,0 +1,109 @@
+#pragma once
+// Plays controller states on a model's bones: play, cross-fade, float parameters and clip events.
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/BonePose.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rk
+{
+
+// Animates the bones found by name among its object's descendants. A disabled animator holds its pose.
+class Animator : public Component
+{
+public:
+    // Controller asset path under the assets folder, loaded when the animator first works.
+    std::string controllerPath;
+    // Multiplies the playback rate of every state and the progress of cross-fades.
+    float speed = 1.f;
+
+    // Uses `controller`, binds its bones and plays its default state.
+    void SetController(std::shared_ptr<const AnimatorController> controller);
+    // The controller in use (loaded from controllerPath if needed), or null.
+    const AnimatorController* controller();
+    // Finds the bones again and takes their current local pose as the rest pose.
+    void Rebind();
+    // The bound bone named `name`, or null.
+    Transform* FindBone(std::string_view name) const;
+
+    // Whether the controller has a state named `state`.
+    bool HasState(std::string_view state);
+    // Jumps to `state` at `normalizedTime` (0..1 of one pass); an unknown state is reported and ignored.
+    void Play(std::string_view state, float normalizedTime = 0.f);
+    // Blends from the current pose into `state` (from its start) over `transitionSeconds`.
+    // Cross-fading into the state already playing (and not fading) changes nothing.
+    void CrossFade(std::string_view state, float transitionSeconds);
+
+    // Sets a float parameter.
+    void SetFloat(std::string_view name, float value);
+    // A float parameter's value; 0 when it was never set.
+    float GetFloat(std::string_view name) const;
+
+    // Name of the state playing (the target of a cross-fade); empty when none.
+    std::string CurrentStateName() const;
+    // Passes completed plus the fraction of the current pass (a finished one-shot clip reads 1).
+    float NormalizedTime() const;
+    // Whether a cross-fade is running.
+    bool IsInTransition() const { return m_Fade.active; }
+
+    // Advances playback by `seconds`, poses the bones, then sends the events passed on the way.
+    void Advance(float seconds);
+
+    // Loads the controller and binds the bones.
+    void Awake() override;
+    // Advances by the frame's game time.
+    void Update() override;
+
+private:
+    struct Playback
+    {
+        int state = -1;
+        float time = 0.f;
+        int passes = 0;
+    };
+    struct Fade
+    {
+        bool active = false;
+        bool fromSnapshot = false;
+        Playback source;
+        float duration = 0.f;
+        float elapsed = 0.f;
+    };
+    struct Bone
+    {
+        std::string name;
+        Ref<Transform> transform;
+        BonePose rest;
+    };
+
+    bool EnsureReady();
+    int ResolveState(std::string_view state);
+    void StartCrossFade(int state, float transitionSeconds);
+    float StateRate(int state) const;
+    bool Step(Playback& playback, float seconds, std::vector<std::string>* events) const;
+    void SamplePlayback(const Playback& playback, std::vector<BonePose>& out) const;
+    void ApplyPose();
+    void SendEvents(const std::vector<std::string>& events);
+
+    std::shared_ptr<const AnimatorController> m_Controller;
+    bool m_LoadFailed = false;
+    bool m_Bound = false;
+    std::vector<Bone> m_Bones;
+    std::vector<std::vector<int>> m_TrackBones;
+    std::vector<BonePose> m_Pose;
+    std::vector<BonePose> m_SourcePose;
+    std::map<std::string, float, std::less<>> m_Parameters;
+    Playback m_Current;
+    Fade m_Fade;
+    unsigned m_Generation = 0;
+};
+
+} // namespace rk
