@@ -50,7 +50,8 @@ int AnimationCurve::AddKey(const Keyframe& key)
 {
     // Equal times keep insertion order, as the constructor's stable sort does.
     const auto at = std::upper_bound(m_Keys.begin(), m_Keys.end(), key, EarlierKey);
-    return static_cast<int>(m_Keys.insert(at, key) - m_Keys.begin());
+    const auto inserted = m_Keys.insert(at, key);
+    return static_cast<int>(inserted - m_Keys.begin());
 }
 
 float AnimationCurve::Evaluate(float time) const

@@ -69,6 +69,10 @@ double TweenSequence::TimelinePosition(int loop, double local) const
 {
     if (m_Duration <= 0.0)
         return 0.0;
+    const double clamped = std::clamp(local, 0.0, m_Duration);
+    // A linear timeline skips the float ease, so steps land exactly on their times.
+    if (settings().ease == Ease::Linear && !settings().curve)
+        return IsBackwardLoop(loop) ? m_Duration - clamped : clamped;
     const float t = static_cast<float>(std::clamp(local / m_Duration, 0.0, 1.0));
     return m_Duration * EaseProgress(IsBackwardLoop(loop) ? 1.f - t : t);
 }
