@@ -34,19 +34,20 @@ char32_t NextCodepoint(std::string_view text, std::size_t& i)
     {
         return lead;
     }
-    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0 || i + static_cast<std::size_t>(extra) > text.size())
+    const int extra = lead >= 0xF8 ? -1 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (extra < 0)
     {
         return 0xFFFD;
     }
+    // A broken sequence becomes one replacement character together with the continuation bytes it has.
     char32_t result = lead & (0x3F >> extra);
     for (int k = 0; k < extra; ++k)
     {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80)
+        if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
         {
             return 0xFFFD;
         }
+        const auto next = static_cast<unsigned char>(text[i]);
         result = (result << 6) | (next & 0x3F);
         ++i;
     }

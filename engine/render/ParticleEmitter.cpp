@@ -79,12 +79,16 @@ void ParticleEmitter::Restart()
 {
     m_Emitting = true;
     m_Time = 0.0f;
-    m_RateDebt = 0.0f;
+    m_CycleEmitted = 0;
     m_Random.seed(m_Settings.seed);
 }
 
 void ParticleEmitter::Step(float dt)
 {
+    if (!std::isfinite(dt))
+    {
+        return;
+    }
     while (dt > 0.0f)
     {
         const float step = std::min(dt, kMaxStep);
@@ -104,9 +108,12 @@ void ParticleEmitter::Emit(float dt)
     const float duration = std::max(m_Settings.duration, 1e-4f);
     while (dt > 0.0f && m_Emitting)
     {
+        // The last piece of a step takes all that is left, so rounding can never leave a sliver of time
+        // that makes no progress.
         const float start = m_Time;
-        const float end = std::min(start + dt, duration);
-        const float span = end - start;
+        const bool reachesEnd = start + dt >= duration;
+        const float end = reachesEnd ? duration : start + dt;
+        const float span = reachesEnd ? duration - start : dt;
         for (const ParticleBurst& burst : m_Settings.bursts)
         {
             if (burst.time >= start && burst.time < end)
@@ -117,18 +124,21 @@ void ParticleEmitter::Emit(float dt)
                 }
             }
         }
-        m_RateDebt += m_Settings.rate * span;
-        const int count = static_cast<int>(m_RateDebt);
-        m_RateDebt -= static_cast<float>(count);
+        // Counting from the cycle start instead of accumulating fractions keeps float error from
+        // dropping particles over long cycles.
+        const int due = static_cast<int>(std::floor(m_Settings.rate * end + 1e-4f));
+        const int count = std::max(0, due - m_CycleEmitted);
+        m_CycleEmitted += count;
         for (int i = 0; i < count; ++i)
         {
             EmitOne(span * static_cast<float>(count - 1 - i) / static_cast<float>(count));
         }
-        dt -= span;
+        dt = reachesEnd ? dt - span : 0.0f;
         m_Time = end;
-        if (m_Time >= duration)
+        if (reachesEnd)
         {
             m_Time = m_Settings.looping ? 0.0f : duration;
+            m_CycleEmitted = 0;
             m_Emitting = m_Settings.looping;
         }
     }

@@ -105,7 +105,7 @@ private:
     State m_State = State::Stopped;
     bool m_Emitting = false;
     float m_Time = 0.0f;
-    float m_RateDebt = 0.0f;
+    int m_CycleEmitted = 0;
     glm::mat4 m_Transform{1.0f};
     std::vector<Particle> m_Particles;
     std::mt19937 m_Random;
