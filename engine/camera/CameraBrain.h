@@ -1,0 +1,46 @@
+#pragma once
+// Sits on the rendering camera and carries it to the live virtual camera, blending between shots.
+
+#include "engine/camera/CameraPose.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <vector>
+
+namespace rk
+{
+
+class VirtualCamera;
+
+// Drives its object's transform (and lens) from the highest-priority enabled virtual camera.
+class CameraBrain : public Component
+{
+public:
+    // Seconds a switch between two live cameras blends over (eased in and out); 0 cuts.
+    float defaultBlend = 1.f;
+
+    // The camera shown (the target of a running blend), or null.
+    VirtualCamera* ActiveVirtualCamera() const { return m_Live.Get(); }
+    // Whether a blend is running.
+    bool IsBlending() const { return m_BlendDuration > 0.f; }
+    // The pose the brain showed last.
+    const CameraPose& Output() const { return m_Output; }
+
+    // Picks the live camera among `cameras` and moves towards it over `deltaSeconds`; run by the rig.
+    void UpdateBrain(float deltaSeconds, const std::vector<VirtualCamera*>& cameras);
+
+    // Joins the world's camera rig and takes the object's pose as the first output.
+    void Awake() override;
+
+private:
+    static VirtualCamera* PickLive(const std::vector<VirtualCamera*>& cameras);
+    void Show(const CameraPose& pose);
+
+    Ref<VirtualCamera> m_Live;
+    CameraPose m_Output;
+    CameraPose m_BlendFrom;
+    float m_BlendElapsed = 0.f;
+    float m_BlendDuration = 0.f;
+};
+
+} // namespace rk
