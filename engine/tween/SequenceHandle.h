@@ -11,6 +11,7 @@ namespace rk
 {
 
 // Builds and controls a sequence. Steps can be added only before it starts; tweens added must be fresh.
+// Nested tweens follow the sequence's clock and update pass, and are killed with it.
 class SequenceHandle : public TweenHandle
 {
 public:
