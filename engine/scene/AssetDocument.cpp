@@ -36,6 +36,12 @@ nlohmann::json AssetDocument::Parse(const std::string& text, const std::string& 
     {
         throw SceneError(fileName, "", std::string("invalid JSON: ") + error.what());
     }
+    CheckFormat(document, fileName);
+    return document;
+}
+
+void AssetDocument::CheckFormat(const nlohmann::json& document, const std::string& fileName)
+{
     if (!document.is_object())
         throw SceneError(fileName, "", "expected a JSON object, got " + FieldReadContext::Describe(document));
     const auto format = document.find("format");
@@ -45,7 +51,6 @@ nlohmann::json AssetDocument::Parse(const std::string& text, const std::string& 
         throw SceneError(fileName, "/format",
                          "unsupported format " + FieldReadContext::Describe(*format) +
                              " (this engine reads " + std::to_string(kFormat) + ")");
-    return document;
 }
 
 } // namespace rk

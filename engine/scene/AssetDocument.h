@@ -21,6 +21,8 @@ public:
     static nlohmann::json Load(const std::string& assetPath);
     // Parses and format-checks `text`, reporting errors against `fileName`; throws SceneError.
     static nlohmann::json Parse(const std::string& text, const std::string& fileName);
+    // Checks that `document` is an object carrying the supported "format"; throws SceneError.
+    static void CheckFormat(const nlohmann::json& document, const std::string& fileName);
 };
 
 } // namespace rk

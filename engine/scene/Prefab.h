@@ -1,0 +1,38 @@
+#pragma once
+// A prefab: a template document of one object tree, instantiated into fresh copies.
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+
+namespace rk
+{
+
+// A loaded, format-checked prefab document ({"format":1,"objects":[ one root ]}).
+class Prefab
+{
+public:
+    // A prefab from a parsed document; `fileName` is what errors name. Throws SceneError.
+    Prefab(nlohmann::json document, std::string fileName, std::string assetPath = {});
+
+    // A prefab from document text (tests, tools); throws SceneError.
+    static std::shared_ptr<const Prefab> FromText(const std::string& text,
+                                                  const std::string& fileName = "<inline>");
+    // The prefab at `assetPath` under the assets folder, through the current world's asset cache.
+    static std::shared_ptr<const Prefab> Load(const std::string& assetPath);
+
+    // The one root object entry.
+    const nlohmann::json& root() const { return m_Document["objects"][0]; }
+    // The name errors give for this document.
+    const std::string& fileName() const { return m_FileName; }
+    // Path under the assets folder ("" for inline documents).
+    const std::string& assetPath() const { return m_AssetPath; }
+
+private:
+    nlohmann::json m_Document;
+    std::string m_FileName;
+    std::string m_AssetPath;
+};
+
+} // namespace rk
