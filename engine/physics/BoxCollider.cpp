@@ -1,6 +1,7 @@
 #include "engine/physics/BoxCollider.h"
 
 #include "engine/physics/BulletConvert.h"
+#include "engine/scene/Fields.h"
 
 namespace rk
 {
@@ -10,6 +11,12 @@ namespace
 // Bullet misbehaves with flat boxes; a hair of thickness keeps planes and walls solid.
 constexpr float kMinHalfExtent = 1e-3f;
 } // namespace
+
+void BoxCollider::DescribeFields(Fields<BoxCollider>& fields)
+{
+    DescribeColliderFields(fields);
+    fields("size", &BoxCollider::size);
+}
 
 std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(const glm::vec3& scale) const
 {

@@ -13,6 +13,9 @@ public:
     // Full extent along each local axis, before the object scale.
     glm::vec3 size{1.f};
 
+    // isTrigger, center and the shape's own fields.
+    static void DescribeFields(Fields<BoxCollider>& fields);
+
 protected:
     // A box of `size` times `scale`.
     std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) const override;

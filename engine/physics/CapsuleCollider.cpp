@@ -1,9 +1,17 @@
 #include "engine/physics/CapsuleCollider.h"
 
 #include "engine/physics/BulletConvert.h"
+#include "engine/scene/Fields.h"
 
 namespace rk
 {
+
+void CapsuleCollider::DescribeFields(Fields<CapsuleCollider>& fields)
+{
+    DescribeColliderFields(fields);
+    fields("radius", &CapsuleCollider::radius)("height", &CapsuleCollider::height)(
+        "direction", &CapsuleCollider::direction);
+}
 
 std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const glm::vec3& scale) const
 {

@@ -17,6 +17,9 @@ public:
     // Local axis of the capsule: 0 = X, 1 = Y, 2 = Z.
     int direction = 1;
 
+    // isTrigger, center and the shape's own fields.
+    static void DescribeFields(Fields<CapsuleCollider>& fields);
+
 protected:
     // A capsule scaled along and across its axis.
     std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) const override;

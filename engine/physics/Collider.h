@@ -18,6 +18,8 @@ namespace rk
 
 class PhysicsWorld;
 class Rigidbody;
+template <class T>
+class Fields;
 
 // A collision shape on a game object; static unless a Rigidbody on it or an ancestor carries it.
 class Collider : public Component
@@ -37,6 +39,13 @@ public:
     bool isSimulated() const { return m_World != nullptr; }
     // World-space box around the shape as last synchronised.
     Bounds bounds() const;
+
+    // Adds the fields every collider shares to the field table of a concrete collider type.
+    template <class T>
+    static void DescribeColliderFields(Fields<T>& fields)
+    {
+        fields("isTrigger", &Collider::isTrigger)("center", &Collider::center);
+    }
 
     // Joins the physics world.
     void OnEnable() override;

@@ -6,6 +6,8 @@
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidbodyConstraintNames.h"
+#include "engine/scene/Fields.h"
 
 #include <algorithm>
 
@@ -32,6 +34,13 @@ Rigidbody::~Rigidbody()
         m_World->RemoveRigidbody(*this);
 }
 
+void Rigidbody::DescribeFields(Fields<Rigidbody>& fields)
+{
+    fields("mass", &Rigidbody::m_Mass)("drag", &Rigidbody::m_Drag)("angularDrag", &Rigidbody::m_AngularDrag)(
+        "useGravity", &Rigidbody::m_UseGravity)("isKinematic", &Rigidbody::m_IsKinematic)(
+        "constraints", &Rigidbody::m_Constraints);
+}
+
 void Rigidbody::OnEnable()
 {
     PhysicsWorld::Of(World::Current()).AddRigidbody(*this);
@@ -47,6 +56,10 @@ void Rigidbody::OnDisable()
 
 void Rigidbody::CreateBody()
 {
+    // Fields read from a file bypass the setters' clamps.
+    m_Mass = std::max(m_Mass, kMinMass);
+    m_Drag = std::max(m_Drag, 0.f);
+    m_AngularDrag = std::max(m_AngularDrag, 0.f);
     m_Compound = std::make_unique<btCompoundShape>();
     m_Empty = std::make_unique<btEmptyShape>();
     btRigidBody::btRigidBodyConstructionInfo info(m_Mass, this, m_Empty.get());

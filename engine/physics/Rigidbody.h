@@ -22,6 +22,8 @@ namespace rk
 
 class Collider;
 class PhysicsWorld;
+template <class T>
+class Fields;
 
 // Rigid body over the colliders of its object and of descendants without a body of their own.
 // The physics world reads kinematic poses and writes free poses through the motion-state interface.
@@ -88,6 +90,9 @@ public:
     void WakeUp();
     // Whether the body is asleep.
     bool IsSleeping() const;
+
+    // mass, drag, angularDrag, useGravity, isKinematic, constraints.
+    static void DescribeFields(Fields<Rigidbody>& fields);
 
     // Joins the physics world and takes over the colliders below it.
     void OnEnable() override;

@@ -1,9 +1,16 @@
 #include "engine/physics/SphereCollider.h"
 
 #include "engine/physics/BulletConvert.h"
+#include "engine/scene/Fields.h"
 
 namespace rk
 {
+
+void SphereCollider::DescribeFields(Fields<SphereCollider>& fields)
+{
+    DescribeColliderFields(fields);
+    fields("radius", &SphereCollider::radius);
+}
 
 std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(const glm::vec3& scale) const
 {

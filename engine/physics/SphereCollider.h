@@ -13,6 +13,9 @@ public:
     // Radius before the object scale.
     float radius = 0.5f;
 
+    // isTrigger, center and the shape's own fields.
+    static void DescribeFields(Fields<SphereCollider>& fields);
+
 protected:
     // A sphere of `radius` times the largest scale axis.
     std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) const override;
