@@ -305,6 +305,14 @@ void World::ForEachLive(Call&& call)
 
 // ---- frame ----
 
+template <class Call>
+void World::ForEachSystem(Call&& call)
+{
+    // By index: a hook may install another system, which grows the list under us.
+    for (std::size_t i = 0; i < m_Systems.size(); ++i)
+        call(*m_Systems[i].second);
+}
+
 void World::AdvanceTime(float unscaledDt)
 {
     m_Time.frameCount += 1;
@@ -330,8 +338,7 @@ void World::RunFixedSteps(float scaledDt)
         m_Time.deltaTime = m_Time.fixedDeltaTime;
         RunPendingStarts();
         ForEachLive([](Component& component) { component.FixedUpdate(); });
-        for (auto& [type, system] : m_Systems)
-            system->OnFixedStep(m_Time.fixedDeltaTime);
+        ForEachSystem([&](WorldSystem& system) { system.OnFixedStep(m_Time.fixedDeltaTime); });
         m_Time.fixedTime += step;
         m_Time.fixedAccumulator -= step;
         m_Time.inFixedStep = false;
@@ -342,24 +349,19 @@ void World::RunFixedSteps(float scaledDt)
 void World::RunFrame(float unscaledDt)
 {
     AdvanceTime(unscaledDt);
-    for (auto& [type, system] : m_Systems)
-        system->OnFrameStart(unscaledDt);
+    ForEachSystem([&](WorldSystem& system) { system.OnFrameStart(unscaledDt); });
     RunPendingStarts();
     RunFixedSteps(m_Time.deltaTime);
     RunPendingStarts();
     ForEachLive([](Component& component) { component.Update(); });
     m_Timers.Tick(m_Time.time);
     m_Routines.Tick(m_Time);
-    for (auto& [type, system] : m_Systems)
-        system->OnAfterUpdate(unscaledDt);
+    ForEachSystem([&](WorldSystem& system) { system.OnAfterUpdate(unscaledDt); });
     RunPendingStarts();
     ForEachLive([](Component& component) { component.LateUpdate(); });
-    for (auto& [type, system] : m_Systems)
-        system->OnAfterLateUpdate(unscaledDt);
-    for (auto& [type, system] : m_Systems)
-        system->OnUI(unscaledDt);
-    for (auto& [type, system] : m_Systems)
-        system->OnRender();
+    ForEachSystem([&](WorldSystem& system) { system.OnAfterLateUpdate(unscaledDt); });
+    ForEachSystem([&](WorldSystem& system) { system.OnUI(unscaledDt); });
+    ForEachSystem([&](WorldSystem& system) { system.OnRender(); });
     FlushDestroyQueue();
 }
 

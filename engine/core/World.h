@@ -132,6 +132,8 @@ private:
     void MergePendingLive();
     template <class Call>
     void ForEachLive(Call&& call);
+    template <class Call>
+    void ForEachSystem(Call&& call);
     void RunFixedSteps(float scaledDt);
     void AdvanceTime(float unscaledDt);
     void FlushDestroyQueue();

@@ -231,3 +231,28 @@ TEST(WorldTime, SameSeedGivesTheSameRandomSequence)
 }
 
 } // namespace
+
+namespace
+{
+// Counts its render calls; the first one installs a second system from inside a hook.
+struct CountingSystem : rk::WorldSystem
+{
+    int renders = 0;
+    void OnAfterUpdate(float) override
+    {
+        if (!rk::World::Current().GetSystem<rk::WorldSystem>())
+            rk::World::Current().AddSystem(std::make_unique<rk::WorldSystem>());
+    }
+    void OnRender() override { ++renders; }
+};
+} // namespace
+
+TEST(WorldSystems, ASystemInstalledDuringAHookJoinsTheSameFrame)
+{
+    rk::World world;
+    auto& counting = world.AddSystem(std::make_unique<CountingSystem>());
+    for (int i = 0; i < 40; ++i) // enough additions elsewhere to force the list to grow
+        world.RunFrame(0.01f);
+    EXPECT_NE(world.GetSystem<rk::WorldSystem>(), nullptr);
+    EXPECT_EQ(counting.renders, 40);
+}
