@@ -298,6 +298,9 @@ void GlRenderer::DrawMeshes(const RenderQueue& frame, const glm::mat4& viewProje
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
+    // A view that mirrors the scene (cameras of scenes authored with +Z forward) flips on-screen winding.
+    const bool mirrored = glm::determinant(glm::mat3(frame.Camera().View())) < 0.0f;
+    glFrontFace(mirrored ? GL_CW : GL_CCW);
     DrawBatches(m_Batcher.Opaque(), *m_MeshProgram, false);
 
     EnableAlphaBlending();
@@ -305,6 +308,7 @@ void GlRenderer::DrawMeshes(const RenderQueue& frame, const glm::mat4& viewProje
     DrawBatches(m_Batcher.Transparent(), *m_MeshProgram, false);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
 }
 
 void GlRenderer::DrawBatches(const std::vector<MeshBatcher::Batch>& batches, const ShaderProgram& program,

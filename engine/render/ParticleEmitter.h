@@ -71,6 +71,8 @@ public:
     void SetSettings(const ParticleSettings& settings) { m_Settings = settings; }
     // The current settings.
     const ParticleSettings& GetSettings() const { return m_Settings; }
+    // The settings for editing in place; changes apply to particles emitted afterwards.
+    ParticleSettings& MutableSettings() { return m_Settings; }
 
     // True while emitting and not paused.
     bool IsPlaying() const { return m_State == State::Playing && m_Emitting; }

@@ -1,0 +1,60 @@
+#include "engine/render/Camera.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/matrix.hpp>
+
+namespace rk
+{
+namespace
+{
+
+glm::vec2 ScreenSize()
+{
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+} // namespace
+
+Camera* Camera::main()
+{
+    Camera* first = nullptr;
+    for (Camera* camera : World::Current().FindObjectsOfType<Camera>())
+    {
+        if (!camera->isActiveAndEnabled())
+        {
+            continue;
+        }
+        if (camera->CompareTag("MainCamera"))
+        {
+            return camera;
+        }
+        first = first ? first : camera;
+    }
+    return first;
+}
+
+// Scenes are authored with +Z forward and +X right; mirroring Z turns that into the renderer's
+// right-handed eye space that looks down -Z. Scale is left out so a scaled parent cannot squash the view.
+CameraView Camera::View() const
+{
+    const Transform* t = transform();
+    const glm::mat4 pose = glm::translate(glm::mat4(1.0f), t->position()) * glm::mat4_cast(t->rotation());
+    const glm::mat4 view = glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) * glm::inverse(pose);
+    return CameraView(view, fieldOfView, nearClipPlane, farClipPlane);
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const
+{
+    return View().WorldToScreen(world, ScreenSize());
+}
+
+CameraView::Ray Camera::ScreenPointToRay(const glm::vec2& screen) const
+{
+    return View().ScreenPointToRay(screen, ScreenSize());
+}
+
+} // namespace rk

@@ -1,0 +1,33 @@
+#pragma once
+// The scene's sun: a directional light along its object's forward axis, plus the ambient light.
+
+#include "engine/core/Component.h"
+#include "engine/render/LightSetup.h"
+
+#include <glm/vec3.hpp>
+
+namespace rk
+{
+
+// A directional light; the first enabled one lights the frame.
+class Light : public Component
+{
+public:
+    // Colour of the light.
+    glm::vec3 color{1.0f, 0.97f, 0.92f};
+    // Multiplier of the light.
+    float intensity = 0.85f;
+    // Light reaching every surface regardless of direction.
+    glm::vec3 ambientColor{0.45f, 0.48f, 0.55f};
+    // Whether the light casts shadows.
+    bool shadows = true;
+    // How dark shadows are (0 none, 1 black but for the ambient light).
+    float shadowStrength = 0.7f;
+    // Shadows are drawn out to this distance from the camera.
+    float shadowDistance = 60.0f;
+
+    // The lighting this component gives the frame.
+    LightSetup Setup() const;
+};
+
+} // namespace rk

@@ -1,0 +1,44 @@
+#include "engine/render/LineRenderer.h"
+
+#include "engine/core/Transform.h"
+#include "engine/render/RenderQueue.h"
+
+#include <algorithm>
+
+namespace rk
+{
+
+void LineRenderer::SetPositionCount(int count)
+{
+    m_Positions.resize(static_cast<std::size_t>(std::max(count, 0)), glm::vec3(0.0f));
+}
+
+glm::vec3 LineRenderer::GetPosition(int index) const
+{
+    return index >= 0 && index < positionCount() ? m_Positions[static_cast<std::size_t>(index)]
+                                                 : glm::vec3(0.0f);
+}
+
+void LineRenderer::SetPosition(int index, const glm::vec3& position)
+{
+    if (index >= 0 && index < positionCount())
+    {
+        m_Positions[static_cast<std::size_t>(index)] = position;
+    }
+}
+
+void LineRenderer::Submit(RenderQueue& queue) const
+{
+    LineStrip strip{m_Positions, startWidth, endWidth, startColor, endColor};
+    if (!useWorldSpace)
+    {
+        const glm::mat4 toWorld = transform()->localToWorldMatrix();
+        for (glm::vec3& point : strip.points)
+        {
+            point = glm::vec3(toWorld * glm::vec4(point, 1.0f));
+        }
+    }
+    queue.SubmitLine(strip);
+}
+
+} // namespace rk

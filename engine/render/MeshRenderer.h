@@ -1,0 +1,33 @@
+#pragma once
+// Draws one generated mesh at its object's transform.
+
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshKind.h"
+
+#include <glm/vec4.hpp>
+
+namespace rk
+{
+
+class RenderQueue;
+
+// A mesh of the object; drawn while the component is enabled and the object active.
+class MeshRenderer : public Component
+{
+public:
+    // Which generated mesh is drawn.
+    MeshKind mesh = MeshKind::Box;
+    // How it is shaded.
+    Material material;
+
+    // The material colour.
+    const glm::vec4& color() const { return material.color; }
+    // Sets the material colour (tweens and skins change it at run time).
+    void SetColor(const glm::vec4& value) { material.color = value; }
+
+    // Adds this mesh to `queue` at the object's current world matrix.
+    void Submit(RenderQueue& queue) const;
+};
+
+} // namespace rk

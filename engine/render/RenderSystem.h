@@ -1,0 +1,44 @@
+#pragma once
+// Hooks rendering into the world's frame: gathers the scene's cameras, lights, meshes, lines and
+// effects, adds them to the frame's draw list after the UI has drawn, and renders.
+
+#include "engine/core/WorldSystem.h"
+#include "engine/render/IRenderer.h"
+#include "engine/render/RenderQueue.h"
+
+#include <memory>
+
+namespace rk
+{
+
+class World;
+
+// The world's rendering service; add it with World::AddSystem.
+class RenderSystem : public WorldSystem
+{
+public:
+    // Renders `world` through `renderer`; text uses `font` (may be null).
+    RenderSystem(World& world, std::unique_ptr<IRenderer> renderer, std::shared_ptr<const Font> font);
+
+    // The current world's render system, or null when the world has none.
+    static RenderSystem* Current();
+
+    // The frame's draw list; the UI adds its 2D drawing here during its pass.
+    RenderQueue& Queue() { return m_Queue; }
+    // The renderer (for textures, screenshots and statistics).
+    IRenderer& Renderer() { return *m_Renderer; }
+
+    // Empties the draw list for the new frame.
+    void OnFrameStart(float unscaledDt) override;
+    // Gathers the scene and renders the frame.
+    void OnRender() override;
+    // Adds the scene's enabled components to the draw list (what OnRender draws).
+    void CollectScene();
+
+private:
+    World& m_World;
+    std::unique_ptr<IRenderer> m_Renderer;
+    RenderQueue m_Queue;
+};
+
+} // namespace rk
