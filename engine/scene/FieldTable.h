@@ -7,6 +7,7 @@
 #include "engine/scene/Fields.h"
 
 #include <initializer_list>
+#include <memory>
 #include <string_view>
 
 namespace rk
@@ -20,8 +21,8 @@ public:
     // T's fields in declaration order.
     static const Fields<T>& Get()
     {
-        static const Fields<T> table = Build();
-        return table;
+        static const std::unique_ptr<const Fields<T>> table = Build();
+        return *table;
     }
 
     // Reads every field present in `json` into `object`, in table order; absent ones keep their value.
@@ -60,11 +61,11 @@ public:
     }
 
 private:
-    static Fields<T> Build()
+    static std::unique_ptr<const Fields<T>> Build()
     {
-        Fields<T> fields;
+        auto fields = std::make_unique<Fields<T>>();
         if constexpr (DescribesFields<T>)
-            T::DescribeFields(fields);
+            T::DescribeFields(*fields);
         return fields;
     }
 

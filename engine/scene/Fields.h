@@ -7,6 +7,7 @@
 #include "engine/scene/FieldCodec.h"
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,20 +36,40 @@ template <class T>
 class Fields
 {
 public:
+    // An empty table.
+    Fields() = default;
+    Fields(const Fields&) = delete;
+    Fields& operator=(const Fields&) = delete;
+
     // Adds member `member` (of T or one of its bases) under `name`; names must be unique.
     template <class C, class M>
     requires std::is_base_of_v<C, T> Fields& operator()(std::string_view name, M C::*member)
     {
         static_assert(Serialisable<M>, "no FieldCodec for this member type");
-        if (Find(name))
-            throw std::logic_error("field \"" + std::string(name) + "\" declared twice");
-        m_Entries.push_back(
-            FieldInfo<T>{std::string(name), FieldKindOf<M>(),
+        Add(FieldInfo<T>{std::string(name), FieldKindOf<M>(),
                          [member](const nlohmann::json& json, T& object, FieldReadContext& context)
                          { FieldCodec<M>::Read(json, static_cast<C&>(object).*member, context); },
                          [member](const T& object, FieldWriteContext& context) -> nlohmann::json
                          { return FieldCodec<M>::Write(static_cast<const C&>(object).*member, context); }});
         return *this;
+    }
+
+    // Lets `Base::DescribeFields(f)` take this table: the base's fields land here, in call order.
+    template <class B>
+    requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>) operator Fields<B>&()
+    {
+        auto view = std::make_shared<Fields<B>>();
+        view->m_Forward = [this](FieldInfo<B> info)
+        {
+            Add(FieldInfo<T>{std::move(info.name), info.kind,
+                             [read = std::move(info.read)](const nlohmann::json& json, T& object,
+                                                           FieldReadContext& context)
+                             { read(json, static_cast<B&>(object), context); },
+                             [write = std::move(info.write)](const T& object, FieldWriteContext& context)
+                             { return write(static_cast<const B&>(object), context); }});
+        };
+        m_Views.push_back(view);
+        return *view;
     }
 
     // Every field in declaration order.
@@ -63,7 +84,21 @@ public:
     }
 
 private:
+    template <class Other>
+    friend class Fields;
+
+    void Add(FieldInfo<T> info)
+    {
+        if (m_Forward)
+            return m_Forward(std::move(info));
+        if (Find(info.name))
+            throw std::logic_error("field \"" + info.name + "\" declared twice");
+        m_Entries.push_back(std::move(info));
+    }
+
     std::vector<FieldInfo<T>> m_Entries;
+    std::function<void(FieldInfo<T>)> m_Forward;
+    std::vector<std::shared_ptr<void>> m_Views;
 };
 
 // Whether T declares a field table.

@@ -1,0 +1,39 @@
+#pragma once
+// A fresh world per test, a private assets folder, and helpers to load inline documents.
+
+#include "TestTypes.h"
+
+#include "engine/core/World.h"
+#include "engine/scene/SceneError.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace scene_test
+{
+
+// World, registered test types, a temporary assets folder and an empty log.
+class SceneFixture : public ::testing::Test
+{
+protected:
+    SceneFixture();
+    ~SceneFixture() override;
+
+    // Writes `text` to `assetPath` under the temporary assets folder.
+    void WriteAsset(const std::string& assetPath, const std::string& text);
+    // Loads `text` as the scene "scenes/Inline.json" (replacing the loaded scenes).
+    rk::Scene& LoadInline(const std::string& text);
+    // Loads `text` and returns the error it raised (fails the test when it loads).
+    rk::SceneError LoadFailure(const std::string& text);
+    // Every object in the world, depth-first.
+    std::vector<rk::GameObject*> AllObjects();
+    // The object at `path` ("Root/Child") in the active scene.
+    rk::GameObject* At(const std::string& path);
+
+    std::filesystem::path m_Assets;
+    rk::World world{7};
+};
+
+} // namespace scene_test
