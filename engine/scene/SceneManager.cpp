@@ -90,15 +90,18 @@ std::string SceneManager::ScenePath(const std::string& nameOrPath)
     return "scenes/" + nameOrPath + ".json";
 }
 
-Scene& SceneManager::Activate(const nlohmann::json& document, const std::string& assetPath)
+Scene& SceneManager::Activate(const nlohmann::json& document, const std::string& assetPath,
+                              std::string fileName)
 {
+    if (fileName.empty())
+        fileName = AssetDocument::FileName(assetPath);
     Scene& scene = m_World.CreateScene(SceneName(assetPath), assetPath);
     {
         LoadTransaction transaction(m_World);
         try
         {
             SceneLoader loader(m_World, transaction);
-            loader.BuildScene(document, AssetDocument::FileName(assetPath), scene);
+            loader.BuildScene(document, fileName, scene);
         }
         catch (...)
         {

@@ -37,8 +37,9 @@ public:
     // The current world's active scene.
     static Scene& GetActiveScene();
 
-    // Builds `document` as the scene of `assetPath`, replacing the loaded scenes.
-    Scene& Activate(const nlohmann::json& document, const std::string& assetPath);
+    // Builds `document` as the scene of `assetPath`, replacing the loaded scenes; errors name `fileName`
+    // (default: the file of `assetPath`).
+    Scene& Activate(const nlohmann::json& document, const std::string& assetPath, std::string fileName = {});
     // Starts an asynchronous load in this world.
     std::shared_ptr<AsyncOperation> StartAsync(const std::string& path);
     // Advances asynchronous loads: activates the ones read, parsed and allowed.
