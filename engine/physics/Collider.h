@@ -66,9 +66,13 @@ private:
     // What the current Bullet shape was built from.
     struct BuiltState
     {
+        // ShapeKey() at build time.
         glm::vec4 key{0.f};
+        // Object world scale at build time.
         glm::vec3 scale{1.f};
+        // Centre at build time.
         glm::vec3 center{0.f};
+        // Trigger flag at build time.
         bool trigger = false;
     };
 
@@ -79,12 +83,17 @@ private:
     // World pose of the shape: the object pose moved by the scaled centre.
     void WorldPose(glm::vec3& position, glm::quat& rotation) const;
 
+    // The physics system while simulated, else null.
     PhysicsWorld* m_World = nullptr;
+    // The body carrying this collider, or null.
     Rigidbody* m_Attached = nullptr;
+    // The Bullet shape, sized for the object scale.
     std::unique_ptr<btCollisionShape> m_Shape;
     // Own Bullet object when not part of a rigid body's compound (static or trigger).
     std::unique_ptr<btRigidBody> m_Body;
+    // What m_Shape was built from.
     BuiltState m_Built;
+    // The object's layer when last synchronised.
     int m_Layer = 0;
     // A static collider that has moved is simulated as kinematic from then on.
     bool m_Moving = false;

@@ -23,10 +23,15 @@ public:
     // One pair found touching in a step; contacts are seen from `a` (normals point from b to a).
     struct Touch
     {
+        // The collider with the smaller instance id.
         Collider* a = nullptr;
+        // The other collider.
         Collider* b = nullptr;
+        // Contact points seen from a.
         std::vector<ContactPoint> contacts;
+        // Velocity of a's body before the step.
         glm::vec3 velocityA{0.f};
+        // Velocity of b's body before the step.
         glm::vec3 velocityB{0.f};
     };
 
@@ -48,24 +53,30 @@ private:
     // Which notification a notice carries.
     enum class Phase
     {
-        Enter,
-        Stay,
-        Exit
+        Enter, // first step of a touch
+        Stay,  // every later step
+        Exit   // the touch ended or a side left the simulation
     };
 
     // A pair known to touch.
     struct Pair
     {
+        // Side a, read as null once destroyed.
         Ref<Collider> a;
+        // Side b, read as null once destroyed.
         Ref<Collider> b;
+        // Trigger notifications rather than collisions (fixed when the pair began).
         bool trigger = false;
     };
 
     // One notification waiting to be sent.
     struct Notice
     {
+        // Enter, stay or exit.
         Phase phase;
+        // The pair concerned.
         Pair pair;
+        // Contacts and speeds of this step.
         Touch touch;
     };
 
@@ -75,6 +86,7 @@ private:
     static void SendTo(const Notice& notice, const Ref<Collider>& self, const Ref<Collider>& other,
                        bool selfIsA);
 
+    // Pairs touching after the last step, in key order.
     std::map<Key, Pair> m_Pairs;
 };
 

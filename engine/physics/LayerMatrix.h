@@ -22,7 +22,9 @@ public:
     bool Ignores(int a, int b) const;
 
 private:
+    // Whether `layer` is 0..31.
     static bool Valid(int layer) { return layer >= 0 && layer < kLayerCount; }
+    // Per layer, a bit per layer it collides with.
     std::array<std::uint32_t, kLayerCount> m_Collides;
 };
 

@@ -19,6 +19,7 @@ public:
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
 
 private:
+    // The layer matrix consulted.
     const LayerMatrix& m_Layers;
 };
 

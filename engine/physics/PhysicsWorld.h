@@ -124,21 +124,37 @@ private:
     RaycastHit MakeHit(Collider& collider, const glm::vec3& point, const glm::vec3& normal,
                        float distance) const;
 
+    // The world this system belongs to (for its frame count).
     World& m_Owner;
+    // Which layers collide.
     LayerMatrix m_Layers;
+    // Broad-phase pair filter over m_Layers.
     PairFilter m_Filter;
+    // Bullet's collision algorithms and memory pools.
     std::unique_ptr<btCollisionConfiguration> m_Configuration;
+    // Bullet's narrow phase.
     std::unique_ptr<btCollisionDispatcher> m_Dispatcher;
+    // Bullet's broad phase.
     std::unique_ptr<btBroadphaseInterface> m_Broadphase;
+    // Bullet's contact solver.
     std::unique_ptr<btConstraintSolver> m_Solver;
+    // The Bullet world.
     std::unique_ptr<btDiscreteDynamicsWorld> m_Dynamics;
+    // Touching pairs and their notifications.
     ContactTracker m_Contacts;
+    // Simulated colliders in the order they joined.
     std::vector<Collider*> m_Colliders;
+    // Simulated rigid bodies in the order they joined.
     std::vector<Rigidbody*> m_Bodies;
+    // Gravity acceleration.
     glm::vec3 m_Gravity{0.f, -9.81f, 0.f};
+    // Steps run so far.
     std::uint64_t m_StepCount = 0;
+    // The layer matrix changed since the last step.
     bool m_LayersChanged = false;
+    // Frame of the last cast synchronisation.
     long long m_QuerySyncFrame = -1;
+    // Step count at the last cast synchronisation.
     std::uint64_t m_QuerySyncStep = 0;
 };
 

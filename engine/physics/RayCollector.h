@@ -41,8 +41,11 @@ public:
     std::vector<CastHit>& hits() { return m_Hits; }
 
 private:
+    // Layers that count.
     unsigned m_LayerMask;
+    // Keep every hit, not only the nearest.
     bool m_EveryHit;
+    // Hits kept so far.
     std::vector<CastHit> m_Hits;
 };
 
@@ -60,8 +63,11 @@ public:
     const CastHit* nearest() const { return m_Found ? &m_Nearest : nullptr; }
 
 private:
+    // Layers that count.
     unsigned m_LayerMask;
+    // Whether m_Nearest holds a hit.
     bool m_Found = false;
+    // The nearest hit so far.
     CastHit m_Nearest;
 };
 

@@ -133,26 +133,44 @@ private:
     // Pose of a solid collider in the body's frame.
     btTransform LocalPoseOf(const Collider& collider) const;
 
+    // Mass in kilograms.
     float m_Mass = 1.f;
+    // Linear drag per second.
     float m_Drag = 0.f;
+    // Angular drag per second.
     float m_AngularDrag = 0.05f;
+    // Pulled by the world's gravity.
     bool m_UseGravity = true;
+    // Moved by code, not forces.
     bool m_IsKinematic = false;
+    // Frozen axes.
     RigidbodyConstraints m_Constraints = RigidbodyConstraints::None;
+    // Velocity a body created later starts with.
     glm::vec3 m_Velocity{0.f};
+    // Angular velocity a body created later starts with.
     glm::vec3 m_AngularVelocity{0.f};
 
+    // The physics system while simulated, else null.
     PhysicsWorld* m_World = nullptr;
+    // The Bullet body while simulated.
     std::unique_ptr<btRigidBody> m_Body;
+    // Shape of the body when it carries solid colliders.
     std::unique_ptr<btCompoundShape> m_Compound;
+    // Shape of the body when it carries none.
     std::unique_ptr<btEmptyShape> m_Empty;
     // Solid colliders in compound child order.
     std::vector<Collider*> m_Solids;
+    // Target of MovePosition, applied at the next step.
     std::optional<glm::vec3> m_MovePosition;
+    // Target of MoveRotation, applied at the next step.
     std::optional<glm::quat> m_MoveRotation;
+    // Transform position the simulation last agreed with.
     glm::vec3 m_KnownPosition{0.f};
+    // Transform rotation the simulation last agreed with.
     glm::quat m_KnownRotation{1.f, 0.f, 0.f, 0.f};
+    // Linear velocity when the current step began (for impact speeds).
     glm::vec3 m_PreStepVelocity{0.f};
+    // The object's layer when last synchronised.
     int m_Layer = 0;
 };
 

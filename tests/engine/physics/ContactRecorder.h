@@ -36,7 +36,9 @@ public:
     void OnTriggerExit(Collider* other) override { Note("TriggerExit", other); }
 
 private:
+    // Keeps the collision and logs it.
     void Note(const char* what, const Collision& collision);
+    // Logs one notification about `other`.
     void Note(const char* what, Collider* other);
 };
 
