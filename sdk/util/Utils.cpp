@@ -1,6 +1,8 @@
 #include "sdk/util/Utils.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
+#include "engine/core/World.h"
 
 namespace QuorvelSDKSlim
 {
@@ -10,9 +12,41 @@ namespace
 const std::string STR_StoreDetailsPage = "https://play.google.com/store/apps/details?id=";
 } // namespace
 
+std::vector<rk::Ref<rk::AudioSource>> Utils::m_AudioSources;
+bool Utils::m_IsMuteOutstanding = false;
+
 std::string Utils::GetFuncName(std::string i_FuncName)
 {
     return i_FuncName;
+}
+
+void Utils::MuteAllAudioSources()
+{
+    // Only what is audible now is taken; a source the player or the game muted is not ours to unmute.
+    // A second advert before the first one's unmute must not forget what the first one silenced.
+    if (m_IsMuteOutstanding)
+        std::erase_if(m_AudioSources, [](const rk::Ref<rk::AudioSource>& source) { return !source; });
+    else
+        m_AudioSources.clear();
+    for (rk::AudioSource* source : rk::World::Current().FindObjectsOfType<rk::AudioSource>())
+    {
+        if (!source->isPlaying() || source->mute())
+            continue;
+        source->SetMute(true);
+        m_AudioSources.emplace_back(source);
+    }
+    m_IsMuteOutstanding = true;
+}
+
+void Utils::UnMuteAllAudioSources()
+{
+    // A repeated unmute (two closing callbacks of one advert) must not undo a mute made in between.
+    if (!m_IsMuteOutstanding)
+        return;
+    m_IsMuteOutstanding = false;
+    for (const rk::Ref<rk::AudioSource>& source : m_AudioSources)
+        if (source)
+            source->SetMute(false);
 }
 
 std::string Utils::GetUrlStore(const std::string& i_GooglePlayId, const std::string& /*i_AppStoreId*/)

@@ -1,17 +1,33 @@
 #pragma once
-// Store pages and small naming helpers.
+// Store pages, small naming helpers, and silencing the game's audio around full-screen adverts.
+
+#include "engine/core/Ref.h"
 
 #include <string>
+#include <vector>
+
+namespace rk
+{
+class AudioSource;
+}
 
 namespace QuorvelSDKSlim
 {
 
-// Static helpers for store pages and event naming.
+// Static helpers for store pages, event naming and advert muting.
 class Utils
 {
 public:
+    // The sources the last MuteAllAudioSources muted; empty until its first call.
+    static std::vector<rk::Ref<rk::AudioSource>> m_AudioSources;
+
     // Returns its argument unchanged; event categories are named with it.
     static std::string GetFuncName(std::string i_FuncName = "");
+    // Mutes every playing, unmuted audio source in the scene and remembers them (adding to the set
+    // of a mute not yet undone).
+    static void MuteAllAudioSources();
+    // Unmutes the remembered sources that still exist, once per mute; sources muted by the player stay muted.
+    static void UnMuteAllAudioSources();
     // The store page address of the application id, or "" when the id is empty.
     static std::string GetUrlStore(const std::string& i_GooglePlayId, const std::string& i_AppStoreId);
     // Opens the store page of the application id; does nothing for an empty id.
@@ -20,6 +36,9 @@ public:
     static void OpenCrossPromoUrlStore(const std::string& i_GooglePlayId, const std::string& i_AppStoreId);
 
 private:
+    // Set by MuteAllAudioSources until the matching UnMuteAllAudioSources.
+    static bool m_IsMuteOutstanding;
+
     static bool OpenStorePage(const std::string& i_GooglePlayId, const std::string& i_AppStoreId);
 };
 

@@ -1,0 +1,19 @@
+#pragma once
+// Animation curves in configuration documents: a list of keys {time, value, inTangent, outTangent}.
+
+#include "engine/scene/FieldCodec.h"
+#include "engine/tween/AnimationCurve.h"
+
+// Reads and writes an easing curve as its keys; absent tangents are flat.
+template <>
+struct rk::FieldCodec<rk::AnimationCurve>
+{
+    // Reads the list of keys.
+    static void Read(const nlohmann::json& json, rk::AnimationCurve& value, rk::FieldReadContext& context);
+    // Writes the keys in time order.
+    static nlohmann::json Write(const rk::AnimationCurve& value, rk::FieldWriteContext& context);
+
+private:
+    static rk::Keyframe ReadKey(const nlohmann::json& json, rk::FieldReadContext& context);
+    static float ReadNumber(const nlohmann::json& json, const char* name, rk::FieldReadContext& context);
+};

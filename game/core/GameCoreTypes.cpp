@@ -1,0 +1,20 @@
+#include "game/core/GameCoreTypes.h"
+
+#include "engine/scene/TypeRegistry.h"
+#include "game/config/GameConfig.h"
+#include "game/core/GameManager.h"
+#include "game/core/StorageManager.h"
+
+namespace QuorvelSDKSlim
+{
+
+void RegisterGameCoreTypes()
+{
+    rk::TypeRegistry& registry = rk::TypeRegistry::Instance();
+    registry.RegisterComponent<GameManager>("GameManager");
+    registry.RegisterComponent<StorageManager>("StorageManager");
+    registry.RegisterAsset<GameConfig>("GameConfig");
+    GameConfigBase::SetLoader([]() -> GameConfigBase* { return GameConfig::Instance(); });
+}
+
+} // namespace QuorvelSDKSlim

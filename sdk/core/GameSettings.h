@@ -1,0 +1,22 @@
+#pragma once
+// The SDK's settings asset.
+
+#include "engine/scene/Fields.h"
+#include "sdk/core/GeneralSettings.h"
+#include "sdk/core/SingletonAsset.h"
+
+namespace QuorvelSDKSlim
+{
+
+// SDK and service settings, found as GameSettings::Instance().
+class GameSettings final : public SingletonAsset<GameSettings>
+{
+public:
+    // Switches for the whole SDK.
+    GeneralSettings General;
+
+    // The asset's serialised fields.
+    static void DescribeFields(rk::Fields<GameSettings>& f) { f("General", &GameSettings::General); }
+};
+
+} // namespace QuorvelSDKSlim

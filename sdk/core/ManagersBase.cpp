@@ -1,0 +1,47 @@
+#include "sdk/core/ManagersBase.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "sdk/core/GameManagerBase.h"
+#include "sdk/core/GameSettings.h"
+#include "sdk/core/StorageManagerBase.h"
+
+namespace QuorvelSDKSlim
+{
+
+namespace
+{
+template <class T>
+void FillFromChildren(rk::GameObject& i_Holder, rk::Ref<T>& i_Reference)
+{
+    if (!i_Reference)
+        i_Reference = i_Holder.GetComponentInChildren<T>(true);
+}
+} // namespace
+
+void ManagersBase::OnWakeEvent()
+{
+    Singleton<Managers>::OnWakeEvent();
+    if (const GameSettings* settings = GameSettings::Instance())
+        rk::Log::SetEnabled(settings->General.IsDebugEnabled);
+}
+
+void ManagersBase::Reset()
+{
+    FillFromChildren(*gameObject(), Storage);
+    FillFromChildren(*gameObject(), GameManager);
+}
+
+void ManagersBase::SimulateLevelCompleted()
+{
+    if (GameManager)
+        GameManager->SimulateGameLoop(Debugging::eGameLoopDebugType::Complete);
+}
+
+void ManagersBase::SimulateLevelFailed()
+{
+    if (GameManager)
+        GameManager->SimulateGameLoop(Debugging::eGameLoopDebugType::Failed);
+}
+
+} // namespace QuorvelSDKSlim

@@ -1,0 +1,47 @@
+#pragma once
+// The root holder of the SDK's managers, reached as Managers::Instance().
+
+#include "engine/core/Ref.h"
+#include "sdk/core/Singleton.h"
+
+namespace QuorvelSDKSlim
+{
+
+class Managers;
+class StorageManagerBase;
+namespace GameManagerV1
+{
+class GameManagerBase;
+}
+
+// Keeps references to the managers that sit under it in the scene.
+class ManagersBase : public Singleton<Managers>
+{
+public:
+    // Master switch of haptics; nothing vibrates while it is false.
+    bool IsHapticEnabled = false;
+    // The storage manager (set in the scene).
+    rk::Ref<StorageManagerBase> Storage;
+    // The game manager (set in the scene).
+    rk::Ref<GameManagerV1::GameManagerBase> GameManager;
+
+    // Switches the log output according to the game settings.
+    void OnWakeEvent() override;
+    // Fills every empty manager reference from the holder's children (a scene-authoring aid).
+    void Reset();
+    // Developer shortcut: completes the level through the game manager's game-loop entry.
+    void SimulateLevelCompleted();
+    // Developer shortcut: fails the level through the game manager's game-loop entry.
+    void SimulateLevelFailed();
+
+    // The holder's serialised fields.
+    template <class D>
+    static void DescribeFields(rk::Fields<D>& f)
+    {
+        Singleton<Managers>::DescribeFields(f);
+        f("IsHapticEnabled", &ManagersBase::IsHapticEnabled)("Storage", &ManagersBase::Storage)(
+            "GameManager", &ManagersBase::GameManager);
+    }
+};
+
+} // namespace QuorvelSDKSlim

@@ -1,0 +1,19 @@
+#include "sdk/core/SdkCoreTypes.h"
+
+#include "engine/scene/TypeRegistry.h"
+#include "sdk/core/GameManagerBase.h"
+#include "sdk/core/GameSettings.h"
+#include "sdk/core/Managers.h"
+#include "sdk/core/StorageManagerBase.h"
+
+namespace QuorvelSDKSlim
+{
+
+void RegisterSdkCoreTypes()
+{
+    rk::TypeRegistry& registry = rk::TypeRegistry::Instance();
+    registry.RegisterComponent<Managers>("Managers");
+    registry.RegisterAsset<GameSettings>("GameSettings");
+}
+
+} // namespace QuorvelSDKSlim
