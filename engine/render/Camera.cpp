@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/scene/FieldTable.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/matrix.hpp>
@@ -55,6 +56,12 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const
 CameraView::Ray Camera::ScreenPointToRay(const glm::vec2& screen) const
 {
     return View().ScreenPointToRay(screen, ScreenSize());
+}
+
+void Camera::DescribeFields(Fields<Camera>& fields)
+{
+    fields("fieldOfView", &Camera::fieldOfView)("nearClipPlane", &Camera::nearClipPlane)(
+        "farClipPlane", &Camera::farClipPlane)("sky", &Camera::sky);
 }
 
 } // namespace rk

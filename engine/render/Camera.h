@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/SkyGradient.h"
+#include "engine/scene/Fields.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -34,6 +35,8 @@ public:
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
     // The ray through the pixel `screen` (from the bottom-left) of the current screen.
     CameraView::Ray ScreenPointToRay(const glm::vec2& screen) const;
+    // Serialised fields, in file order.
+    static void DescribeFields(Fields<Camera>& fields);
 };
 
 } // namespace rk

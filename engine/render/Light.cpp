@@ -1,6 +1,7 @@
 #include "engine/render/Light.h"
 
 #include "engine/core/Transform.h"
+#include "engine/scene/FieldTable.h"
 
 namespace rk
 {
@@ -16,6 +17,13 @@ LightSetup Light::Setup() const
     setup.shadowStrength = shadowStrength;
     setup.shadowDistance = shadowDistance;
     return setup;
+}
+
+void Light::DescribeFields(Fields<Light>& fields)
+{
+    fields("color", &Light::color)("intensity", &Light::intensity)("ambientColor", &Light::ambientColor)(
+        "shadows", &Light::shadows)("shadowStrength", &Light::shadowStrength)("shadowDistance",
+                                                                              &Light::shadowDistance);
 }
 
 } // namespace rk

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/LightSetup.h"
+#include "engine/scene/Fields.h"
 
 #include <glm/vec3.hpp>
 
@@ -28,6 +29,8 @@ public:
 
     // The lighting this component gives the frame.
     LightSetup Setup() const;
+    // Serialised fields, in file order.
+    static void DescribeFields(Fields<Light>& fields);
 };
 
 } // namespace rk

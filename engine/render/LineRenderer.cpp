@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/scene/FieldTable.h"
 
 #include <algorithm>
 
@@ -39,6 +40,13 @@ void LineRenderer::Submit(RenderQueue& queue) const
         }
     }
     queue.SubmitLine(strip);
+}
+
+void LineRenderer::DescribeFields(Fields<LineRenderer>& fields)
+{
+    fields("positions", &LineRenderer::m_Positions)("startWidth", &LineRenderer::startWidth)(
+        "endWidth", &LineRenderer::endWidth)("startColor", &LineRenderer::startColor)(
+        "endColor", &LineRenderer::endColor)("useWorldSpace", &LineRenderer::useWorldSpace);
 }
 
 } // namespace rk

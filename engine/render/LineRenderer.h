@@ -2,6 +2,7 @@
 // A polyline on its object, drawn as a camera-facing ribbon (the ball's trail, aim guides).
 
 #include "engine/core/Component.h"
+#include "engine/scene/Fields.h"
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -45,6 +46,8 @@ public:
 
     // Adds the ribbon to `queue` with its points in world space.
     void Submit(RenderQueue& queue) const;
+    // Serialised fields, in file order.
+    static void DescribeFields(Fields<LineRenderer>& fields);
 
 private:
     std::vector<glm::vec3> m_Positions;

@@ -1,6 +1,8 @@
 #pragma once
 // How a mesh is shaded: a flat colour, lit by the sun or not, opaque or blended.
 
+#include "engine/scene/Fields.h"
+
 #include <glm/vec4.hpp>
 
 namespace rk
@@ -17,6 +19,13 @@ struct Material
     bool transparent = false;
     // Casts a shadow from the directional light (opaque materials only).
     bool castShadows = true;
+
+    // Serialised fields, in file order.
+    static void DescribeFields(Fields<Material>& fields)
+    {
+        fields("color", &Material::color)("lit", &Material::lit)("transparent", &Material::transparent)(
+            "castShadows", &Material::castShadows);
+    }
 };
 
 } // namespace rk

@@ -1,6 +1,8 @@
 #pragma once
 // The procedural shapes every mesh renderer chooses from.
 
+#include "engine/scene/EnumNames.h"
+
 #include <optional>
 #include <string_view>
 
@@ -25,5 +27,15 @@ inline constexpr int kMeshKindCount = 6;
 std::string_view MeshKindName(MeshKind kind);
 // The kind a scene file names, or nothing for an unknown name.
 std::optional<MeshKind> ParseMeshKind(std::string_view name);
+
+// Scene files name mesh kinds ("Box", "Sphere", ...).
+template <>
+struct EnumNames<MeshKind>
+{
+    // The names, in enumerator order.
+    static constexpr EnumName<MeshKind> entries[] = {
+        {MeshKind::Box, "Box"},           {MeshKind::Sphere, "Sphere"}, {MeshKind::Capsule, "Capsule"},
+        {MeshKind::Cylinder, "Cylinder"}, {MeshKind::Plane, "Plane"},   {MeshKind::Ring, "Ring"}};
+};
 
 } // namespace rk

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/scene/FieldTable.h"
 
 namespace rk
 {
@@ -9,6 +10,11 @@ namespace rk
 void MeshRenderer::Submit(RenderQueue& queue) const
 {
     queue.SubmitMesh(mesh, material, transform()->localToWorldMatrix());
+}
+
+void MeshRenderer::DescribeFields(Fields<MeshRenderer>& fields)
+{
+    fields("mesh", &MeshRenderer::mesh)("material", &MeshRenderer::material);
 }
 
 } // namespace rk

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshKind.h"
+#include "engine/scene/Fields.h"
 
 #include <glm/vec4.hpp>
 
@@ -28,6 +29,8 @@ public:
 
     // Adds this mesh to `queue` at the object's current world matrix.
     void Submit(RenderQueue& queue) const;
+    // Serialised fields, in file order.
+    static void DescribeFields(Fields<MeshRenderer>& fields);
 };
 
 } // namespace rk

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/scene/FieldTable.h"
 
 namespace rk
 {
@@ -82,6 +83,11 @@ void ParticleSystem::Update()
 {
     FollowTransform();
     m_Emitter.Update(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
+
+void ParticleSystem::DescribeFields(Fields<ParticleSystem>& fields)
+{
+    fields("playOnAwake", &ParticleSystem::playOnAwake)("useUnscaledTime", &ParticleSystem::useUnscaledTime);
 }
 
 } // namespace rk

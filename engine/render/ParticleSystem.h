@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/scene/Fields.h"
 
 #include <functional>
 
@@ -55,6 +56,8 @@ public:
     void OnEnable() override;
     // Advances the effect by the frame's time.
     void Update() override;
+    // Serialised fields, in file order.
+    static void DescribeFields(Fields<ParticleSystem>& fields);
 
 private:
     void ForEachInTree(bool withChildren, const std::function<void(ParticleSystem&)>& action);

@@ -1,6 +1,8 @@
 #pragma once
 // The background behind the scene: a vertical colour gradient seen through the camera.
 
+#include "engine/scene/Fields.h"
+
 #include <glm/vec3.hpp>
 
 namespace rk
@@ -19,6 +21,13 @@ struct SkyGradient
     float fogStart = 60.0f;
     // Distance where objects take the horizon colour completely.
     float fogEnd = 160.0f;
+
+    // Serialised fields, in file order.
+    static void DescribeFields(Fields<SkyGradient>& fields)
+    {
+        fields("top", &SkyGradient::top)("horizon", &SkyGradient::horizon)("bottom", &SkyGradient::bottom)(
+            "fogStart", &SkyGradient::fogStart)("fogEnd", &SkyGradient::fogEnd);
+    }
 };
 
 } // namespace rk
