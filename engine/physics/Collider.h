@@ -1,6 +1,8 @@
 #pragma once
 // Base of the shapes that take part in collisions, triggers and ray casts.
 // Field changes (trigger flag, centre, shape sizes, object scale or layer) take effect at the next step.
+// The carrying body is chosen when the collider or a body is enabled; re-parenting alone does not change it.
+// Solid colliders carried by a body collide on the body object's layer; casts test each collider's own layer.
 
 #include "engine/core/Component.h"
 #include "engine/physics/Bounds.h"

@@ -145,3 +145,26 @@ TEST_F(RaycastTest, SphereCastStopsAtTheSphereTouchingTheSurface)
 
 } // namespace
 } // namespace rk::test
+
+namespace rk::test
+{
+namespace
+{
+
+using RayOriginTest = PhysicsFixture;
+
+TEST_F(RayOriginTest, RayStartingInsideAColliderDoesNotHitIt)
+{
+    Rigidbody* ball = Ball("Ball", {0.f, 0.f, 0.f});
+    ball->SetUseGravity(false);
+    BoxCollider* zone = StaticBox("Zone", {0.f, 0.f, 0.f}, glm::vec3(4.f));
+    zone->isTrigger = true;
+    BoxCollider* wall = StaticBox("Wall", {0.f, 0.f, 6.f}, glm::vec3(1.f));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, hit));
+    EXPECT_EQ(hit.collider, wall);
+    EXPECT_EQ(Physics::RaycastAll({0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}).size(), 1u);
+}
+
+} // namespace
+} // namespace rk::test
