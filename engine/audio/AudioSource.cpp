@@ -5,6 +5,7 @@
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioVoice.h"
 #include "engine/log/Log.h"
+#include "engine/scene/Fields.h"
 
 #include <algorithm>
 
@@ -77,6 +78,16 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
     m_Voice->PlayOneShot(std::move(clip), volumeScale);
 }
 
+void AudioSource::Awake()
+{
+    // A scene file writes the members directly; the voice only learns them through the setters.
+    if (!m_ClipReference.empty() && !m_Clip)
+        SetClip(std::string(m_ClipReference));
+    SetLoop(m_Loop);
+    SetVolume(m_Volume);
+    SetMute(m_Mute);
+}
+
 void AudioSource::OnEnable()
 {
     if (playOnAwake && m_Clip)
@@ -86,6 +97,12 @@ void AudioSource::OnEnable()
 void AudioSource::OnDisable()
 {
     m_Voice->Stop();
+}
+
+void AudioSource::DescribeFields(Fields<AudioSource>& fields)
+{
+    fields("clip", &AudioSource::m_ClipReference)("playOnAwake", &AudioSource::playOnAwake)(
+        "loop", &AudioSource::m_Loop)("volume", &AudioSource::m_Volume)("mute", &AudioSource::m_Mute);
 }
 
 } // namespace rk

@@ -11,6 +11,8 @@ namespace rk
 
 class AudioClip;
 class AudioVoice;
+template <class T>
+class Fields;
 
 // An audio source on a game object; stops when disabled or destroyed.
 class AudioSource : public Component
@@ -52,10 +54,15 @@ public:
     // Plays `clip` once over the rest at volume x `volumeScale`; ignored while not active and enabled.
     void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1.0f);
 
+    // Applies the fields a scene file set directly (clip reference, loop, volume, mute).
+    void Awake() override;
     // Starts the clip when `playOnAwake` is set.
     void OnEnable() override;
     // Stops everything, as a disabled emitter must.
     void OnDisable() override;
+
+    // clip (stock sound name or asset path), playOnAwake, loop, volume, mute.
+    static void DescribeFields(Fields<AudioSource>& fields);
 
 private:
     std::unique_ptr<AudioVoice> m_Voice;

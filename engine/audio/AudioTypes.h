@@ -1,0 +1,10 @@
+#pragma once
+// Registration of the audio types for scene files.
+
+namespace rk
+{
+
+// Registers the AudioSource component and clips as assets (stock sound names or files); idempotent.
+void RegisterAudioTypes();
+
+} // namespace rk
