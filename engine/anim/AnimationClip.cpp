@@ -2,6 +2,7 @@
 
 #include "engine/anim/JsonCursor.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/AssetDocument.h"
 
 #include <algorithm>
 
@@ -11,7 +12,6 @@ namespace rk
 namespace
 {
 
-constexpr int kClipFormat = 1;
 constexpr float kShortestClip = 1e-3f;
 
 Interpolation ReadInterpolation(const JsonCursor& owner, Interpolation fallback)
@@ -96,17 +96,14 @@ AnimationClip::AnimationClip(std::string name, float duration, bool loop, std::v
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
 }
 
-std::shared_ptr<const AnimationClip> AnimationClip::Load(const std::filesystem::path& file)
+std::shared_ptr<const AnimationClip> AnimationClip::Load(const std::string& assetPath)
 {
-    const nlohmann::json document = JsonCursor::ParseFile(file);
-    return FromJson(JsonCursor(document, file.string()));
+    const nlohmann::json document = AssetDocument::Load(assetPath);
+    return FromJson(JsonCursor(document, AssetDocument::FileName(assetPath)));
 }
 
 std::shared_ptr<const AnimationClip> AnimationClip::FromJson(const JsonCursor& document)
 {
-    const JsonCursor format = document.Member("format");
-    if (format.Int() != kClipFormat)
-        format.Fail("unsupported clip format " + std::to_string(format.Int()));
     const JsonCursor durationField = document.Member("duration");
     const float duration = durationField.Float();
     if (!(duration > 0.f))

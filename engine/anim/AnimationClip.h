@@ -5,7 +5,6 @@
 #include "engine/anim/BonePose.h"
 #include "engine/anim/BoneTrack.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,9 +22,10 @@ public:
     AnimationClip(std::string name, float duration, bool loop, std::vector<BoneTrack> tracks,
                   std::vector<AnimationEvent> events);
 
-    // Reads a clip file; throws AnimationLoadError naming the file and JSON path of a fault.
-    static std::shared_ptr<const AnimationClip> Load(const std::filesystem::path& file);
-    // Reads a clip from a parsed document.
+    // Reads the clip file at `assetPath` under the assets folder; throws SceneError naming the file and
+    // the JSON path of a fault.
+    static std::shared_ptr<const AnimationClip> Load(const std::string& assetPath);
+    // Reads a clip from a parsed document (its format already checked).
     static std::shared_ptr<const AnimationClip> FromJson(const JsonCursor& document);
 
     // The clip's name.

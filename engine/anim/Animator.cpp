@@ -1,11 +1,10 @@
 #include "engine/anim/Animator.h"
 
-#include "engine/anim/AnimationAssets.h"
 #include "engine/anim/AnimationEventReceiver.h"
-#include "engine/anim/AnimationLoadError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 
 #include <algorithm>
@@ -39,56 +38,50 @@ BonePose LocalPose(const Transform& transform)
 
 } // namespace
 
-void Animator::SetController(std::shared_ptr<const AnimatorController> controller)
+void Animator::DescribeFields(Fields<Animator>& fields)
 {
-    m_Controller = std::move(controller);
-    m_LoadFailed = false;
-    m_Bound = false;
-    m_Current = {};
-    m_Fade = {};
-    ++m_Generation;
+    fields("controller", &Animator::controller)("speed", &Animator::speed);
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> states)
+{
+    controller = AssetRef<AnimatorController>(std::string(), std::move(states));
     EnsureReady();
 }
 
-const AnimatorController* Animator::controller()
+void Animator::LoadController(const std::string& assetPath)
 {
+    controller = AssetRef<AnimatorController>(
+        assetPath, AssetCache::Of(World::Current()).Load<AnimatorController>(assetPath));
     EnsureReady();
-    return m_Controller.get();
 }
 
 bool Animator::EnsureReady()
 {
-    if (!m_Controller && !m_LoadFailed && !controllerPath.empty())
-    {
-        try
-        {
-            m_Controller = AnimationAssets::Shared().Controller(controllerPath);
-        }
-        catch (const AnimationLoadError& error)
-        {
-            // Reported once: the model stays in its rest pose rather than failing every frame.
-            m_LoadFailed = true;
-            RK_LOG_ERROR("Animator on '{}': {}", name(), error.what());
-        }
-    }
-    if (!m_Controller)
+    if (!controller)
         return false;
-    if (!m_Bound)
-    {
-        Rebind();
-        for (const auto& [parameter, value] : m_Controller->parameters())
-            m_Parameters.try_emplace(parameter, value);
-        if (m_Current.state < 0 && !m_Controller->defaultState().empty())
-            m_Current.state = m_Controller->FindState(m_Controller->defaultState());
-    }
+    if (controller.shared() != m_Controller)
+        Bind();
     return true;
+}
+
+void Animator::Bind()
+{
+    m_Controller = controller.shared();
+    m_Current = {};
+    m_Fade = {};
+    ++m_Generation;
+    Rebind();
+    for (const auto& [parameter, value] : m_Controller->parameters())
+        m_Parameters.try_emplace(parameter, value);
+    if (!m_Controller->defaultState().empty())
+        m_Current.state = m_Controller->FindState(m_Controller->defaultState());
 }
 
 void Animator::Rebind()
 {
     if (!m_Controller)
         return;
-    m_Bound = true;
     m_Bones.clear();
     m_TrackBones.clear();
     std::map<std::string, int, std::less<>> boneIndex;
@@ -114,10 +107,7 @@ void Animator::Rebind()
 
 Transform* Animator::FindBone(std::string_view boneName) const
 {
-    for (const Bone& bone : m_Bones)
-        if (bone.name == boneName)
-            return bone.transform.Get();
-    return nullptr;
+    return FindDescendant(*gameObject(), boneName);
 }
 
 int Animator::ResolveState(std::string_view state)

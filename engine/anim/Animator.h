@@ -5,6 +5,7 @@
 #include "engine/anim/BonePose.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/FieldTable.h"
 
 #include <functional>
 #include <map>
@@ -20,18 +21,21 @@ namespace rk
 class Animator : public Component
 {
 public:
-    // Controller asset path under the assets folder, loaded when the animator first works.
-    std::string controllerPath;
+    // The states and parameters; a new one is bound (bones found, default state played) on next use.
+    AssetRef<AnimatorController> controller;
     // Multiplies the playback rate of every state and the progress of cross-fades.
     float speed = 1.f;
 
-    // Uses `controller`, binds its bones and plays its default state.
-    void SetController(std::shared_ptr<const AnimatorController> controller);
-    // The controller in use (loaded from controllerPath if needed), or null.
-    const AnimatorController* controller();
+    // Declares the serialised fields.
+    static void DescribeFields(Fields<Animator>& fields);
+
+    // Uses `controller` (made in code) from now on.
+    void SetController(std::shared_ptr<const AnimatorController> states);
+    // Uses the controller file at `assetPath`, loaded through the world's asset cache; throws SceneError.
+    void LoadController(const std::string& assetPath);
     // Finds the bones again and takes their current local pose as the rest pose.
     void Rebind();
-    // The bound bone named `name`, or null.
+    // The first descendant named `name` (animated or not, e.g. the hand holding the ball), or null.
     Transform* FindBone(std::string_view name) const;
 
     // Whether the controller has a state named `state`.
@@ -57,7 +61,7 @@ public:
     // Advances playback by `seconds`, poses the bones, then sends the events passed on the way.
     void Advance(float seconds);
 
-    // Loads the controller and binds the bones.
+    // Binds the controller's bones.
     void Awake() override;
     // Advances by the frame's game time.
     void Update() override;
@@ -93,9 +97,9 @@ private:
     void ApplyPose();
     void SendEvents(const std::vector<std::string>& events);
 
+    void Bind();
+
     std::shared_ptr<const AnimatorController> m_Controller;
-    bool m_LoadFailed = false;
-    bool m_Bound = false;
     std::vector<Bone> m_Bones;
     std::vector<std::vector<int>> m_TrackBones;
     std::vector<BonePose> m_Pose;

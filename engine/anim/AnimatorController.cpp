@@ -1,14 +1,13 @@
 #include "engine/anim/AnimatorController.h"
 
 #include "engine/anim/JsonCursor.h"
+#include "engine/scene/AssetDocument.h"
 
 namespace rk
 {
 
 namespace
 {
-
-constexpr int kControllerFormat = 1;
 
 AnimatorState ReadState(const std::string& name, const JsonCursor& entry,
                         const AnimatorController::ClipSource& clips)
@@ -41,19 +40,16 @@ AnimatorController::AnimatorController(std::string name, std::vector<AnimatorSta
 {
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::filesystem::path& file,
+std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& assetPath,
                                                                    const ClipSource& clips)
 {
-    const nlohmann::json document = JsonCursor::ParseFile(file);
-    return FromJson(JsonCursor(document, file.string()), clips);
+    const nlohmann::json document = AssetDocument::Load(assetPath);
+    return FromJson(JsonCursor(document, AssetDocument::FileName(assetPath)), clips);
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const JsonCursor& document,
                                                                        const ClipSource& clips)
 {
-    const JsonCursor format = document.Member("format");
-    if (format.Int() != kControllerFormat)
-        format.Fail("unsupported controller format " + std::to_string(format.Int()));
     std::vector<AnimatorState> states;
     const JsonCursor stateList = document.Member("states");
     stateList.ForEachMember([&](const std::string& name, const JsonCursor& entry)

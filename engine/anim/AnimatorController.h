@@ -3,7 +3,6 @@
 
 #include "engine/anim/AnimatorState.h"
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,17 +19,17 @@ class JsonCursor;
 class AnimatorController
 {
 public:
-    // Finds a clip by its asset path; throws AnimationLoadError when it cannot be read.
+    // Finds a clip by its asset path; throws SceneError when it cannot be read.
     using ClipSource = std::function<std::shared_ptr<const AnimationClip>(const std::string& assetPath)>;
 
     // A controller from ready states; `defaultState` is played first (empty: none).
     AnimatorController(std::string name, std::vector<AnimatorState> states, std::string defaultState,
                        std::vector<std::pair<std::string, float>> parameters);
 
-    // Reads a controller file, loading its clips through `clips`.
-    static std::shared_ptr<const AnimatorController> Load(const std::filesystem::path& file,
+    // Reads the controller file at `assetPath`, loading its clips through `clips`; throws SceneError.
+    static std::shared_ptr<const AnimatorController> Load(const std::string& assetPath,
                                                           const ClipSource& clips);
-    // Reads a controller from a parsed document.
+    // Reads a controller from a parsed document (its format already checked).
     static std::shared_ptr<const AnimatorController> FromJson(const JsonCursor& document,
                                                               const ClipSource& clips);
 

@@ -1,8 +1,6 @@
 #include "engine/anim/JsonCursor.h"
 
-#include "engine/anim/AnimationLoadError.h"
-
-#include <fstream>
+#include "engine/scene/SceneError.h"
 
 namespace rk
 {
@@ -10,21 +8,6 @@ namespace rk
 JsonCursor::JsonCursor(const nlohmann::json& value, std::string file, std::string path)
     : m_Value(&value), m_File(std::move(file)), m_Path(std::move(path))
 {
-}
-
-nlohmann::json JsonCursor::ParseFile(const std::filesystem::path& file)
-{
-    std::ifstream in(file);
-    if (!in)
-        throw AnimationLoadError(file.string(), "/", "cannot open the file");
-    try
-    {
-        return nlohmann::json::parse(in);
-    }
-    catch (const nlohmann::json::parse_error& error)
-    {
-        throw AnimationLoadError(file.string(), "/", std::string("not valid JSON: ") + error.what());
-    }
 }
 
 JsonCursor JsonCursor::Member(std::string_view key) const
@@ -122,7 +105,7 @@ std::string JsonCursor::StringOr(std::string_view key, std::string fallback) con
 
 void JsonCursor::Fail(const std::string& problem) const
 {
-    throw AnimationLoadError(m_File, Path(), problem);
+    throw SceneError(m_File, m_Path, problem);
 }
 
 } // namespace rk

@@ -5,7 +5,6 @@
 
 #include <glm/vec3.hpp>
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,9 +19,6 @@ class JsonCursor
 public:
     // A cursor on `value`, reported as `path` of `file`.
     JsonCursor(const nlohmann::json& value, std::string file, std::string path = "");
-
-    // Parses `file`; throws AnimationLoadError when it cannot be read or is not JSON.
-    static nlohmann::json ParseFile(const std::filesystem::path& file);
 
     // The member `key`; fails when this is not an object or the member is missing.
     JsonCursor Member(std::string_view key) const;
@@ -53,10 +49,10 @@ public:
     // Member `key` as a string, or `fallback` when absent.
     std::string StringOr(std::string_view key, std::string fallback) const;
 
-    // Throws AnimationLoadError at this position.
+    // Throws SceneError at this position.
     [[noreturn]] void Fail(const std::string& problem) const;
-    // The JSON pointer of this position ("/" for the document).
-    std::string Path() const { return m_Path.empty() ? "/" : m_Path; }
+    // The JSON pointer of this position ("" for the document).
+    const std::string& Path() const { return m_Path; }
     // The file being read.
     const std::string& File() const { return m_File; }
 

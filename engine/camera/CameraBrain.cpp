@@ -4,11 +4,17 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 
 #include <algorithm>
 
 namespace rk
 {
+
+void CameraBrain::DescribeFields(Fields<CameraBrain>& fields)
+{
+    fields("defaultBlend", &CameraBrain::defaultBlend);
+}
 
 VirtualCamera* CameraBrain::PickLive(const std::vector<VirtualCamera*>& cameras)
 {
@@ -53,6 +59,8 @@ void CameraBrain::Show(const CameraPose& pose)
     m_Output = pose;
     transform()->SetPosition(pose.position);
     transform()->SetRotation(pose.rotation);
+    if (auto* lens = GetComponent<Camera>())
+        lens->fieldOfView = pose.fieldOfView;
 }
 
 void CameraBrain::Awake()

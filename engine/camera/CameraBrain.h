@@ -4,6 +4,7 @@
 #include "engine/camera/CameraPose.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/FieldTable.h"
 
 #include <vector>
 
@@ -12,12 +13,16 @@ namespace rk
 
 class VirtualCamera;
 
-// Drives its object's transform (and lens) from the highest-priority enabled virtual camera.
+// Drives its object's transform (and the field of view of a Camera on it) from the highest-priority enabled
+// virtual camera.
 class CameraBrain : public Component
 {
 public:
     // Seconds a switch between two live cameras blends over (eased in and out); 0 cuts.
     float defaultBlend = 1.f;
+
+    // Declares the serialised fields.
+    static void DescribeFields(Fields<CameraBrain>& fields);
 
     // The camera shown (the target of a running blend), or null.
     VirtualCamera* ActiveVirtualCamera() const { return m_Live.Get(); }

@@ -1,6 +1,8 @@
 #pragma once
 // The framing stage of a virtual camera: where on screen its target is kept.
 
+#include "engine/scene/Fields.h"
+
 namespace rk
 {
 
@@ -13,6 +15,13 @@ struct CameraFraming
     float screenY = 0.5f;
     // Distance kept along the view to a followed target when there is no look-at target.
     float cameraDistance = 10.f;
+
+    // enabled, screenY, cameraDistance.
+    static void DescribeFields(Fields<CameraFraming>& fields)
+    {
+        fields("enabled", &CameraFraming::enabled)("screenY", &CameraFraming::screenY)(
+            "cameraDistance", &CameraFraming::cameraDistance);
+    }
 };
 
 } // namespace rk

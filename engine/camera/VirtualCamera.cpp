@@ -38,6 +38,15 @@ glm::quat Heading(const glm::quat& rotation)
 
 } // namespace
 
+void VirtualCamera::DescribeFields(Fields<VirtualCamera>& fields)
+{
+    fields("priority", &VirtualCamera::priority)("follow", &VirtualCamera::follow)(
+        "lookAt", &VirtualCamera::lookAt)("followOffset", &VirtualCamera::followOffset)(
+        "followSpace", &VirtualCamera::followSpace)("positionDamping", &VirtualCamera::positionDamping)(
+        "rotationDamping", &VirtualCamera::rotationDamping)("fieldOfView", &VirtualCamera::fieldOfView)(
+        "framing", &VirtualCamera::framing);
+}
+
 void VirtualCamera::ForceCameraPosition(const glm::vec3& position, const glm::quat& rotation)
 {
     transform()->SetPosition(position);

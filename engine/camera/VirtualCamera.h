@@ -5,6 +5,7 @@
 #include "engine/camera/CameraPose.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/FieldTable.h"
 
 #include <cstdint>
 
@@ -20,6 +21,15 @@ enum class FollowSpace
     World,
     // The followed target's heading (its yaw only), so the camera stays behind it as it turns.
     TargetHeading,
+};
+
+// Scene files name the follow spaces.
+template <>
+struct EnumNames<FollowSpace>
+{
+    // "World", "TargetHeading".
+    static constexpr EnumName<FollowSpace> entries[] = {{FollowSpace::World, "World"},
+                                                        {FollowSpace::TargetHeading, "TargetHeading"}};
 };
 
 // One virtual camera. Its own transform carries the pose it computes each frame.
@@ -49,6 +59,9 @@ public:
     float fieldOfView = 60.f;
     // The framing stage.
     CameraFraming framing;
+
+    // Declares the serialised fields.
+    static void DescribeFields(Fields<VirtualCamera>& fields);
 
     // Puts the camera at a pose now, so it takes over from there without a jump.
     void ForceCameraPosition(const glm::vec3& position, const glm::quat& rotation);

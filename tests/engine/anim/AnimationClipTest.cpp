@@ -1,7 +1,8 @@
 #include "engine/anim/AnimationClip.h"
-#include "engine/anim/AnimationLoadError.h"
 #include "engine/anim/JsonCursor.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/AssetPaths.h"
+#include "engine/scene/SceneError.h"
 
 #include <gtest/gtest.h>
 
@@ -87,19 +88,18 @@ TEST_P(AnimationClipErrors, NameFileAndPath)
         Parse(c.text);
         FAIL() << c.label << ": loaded";
     }
-    catch (const rk::AnimationLoadError& error)
+    catch (const rk::SceneError& error)
     {
         EXPECT_EQ(error.file(), "inline.json") << c.label;
         EXPECT_EQ(error.jsonPath(), c.path) << c.label << ": " << error.what();
-        EXPECT_NE(std::string(error.what()).find(c.path), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("inline.json"), std::string::npos);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnimationClipErrors,
     ::testing::Values(
-        BadClipCase{"no format", R"({"name":"a","duration":1,"tracks":{}})", "/"},
-        BadClipCase{"wrong format", R"({"format":2,"name":"a","duration":1,"tracks":{}})", "/format"},
+        BadClipCase{"no name", R"({"format":1,"duration":1,"tracks":{}})", ""},
         BadClipCase{"zero duration", R"({"format":1,"name":"a","duration":0,"tracks":{}})", "/duration"},
         BadClipCase{"duration not a number", R"({"format":1,"name":"a","duration":"x","tracks":{}})",
                     "/duration"},
@@ -123,6 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"format":1,"name":"a","duration":1,"tracks":{},"events":[{"time":0.5}]})",
                     "/events/0"}));
 
+// A temporary assets folder for clip files.
 class ClipFile : public ::testing::Test
 {
 protected:
@@ -131,54 +132,51 @@ protected:
         char pattern[] = "/tmp/rk_anim_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         folder = pattern;
+        rk::AssetPaths::SetRoot(folder);
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-    std::filesystem::path Write(const std::string& name, const std::string& text)
+    void TearDown() override
     {
-        const std::filesystem::path file = folder / name;
-        std::ofstream(file) << text;
-        return file;
+        rk::AssetPaths::SetRoot({});
+        std::filesystem::remove_all(folder);
+    }
+    // Writes `text` as asset `name` and returns its asset path.
+    std::string Write(const std::string& name, const std::string& text)
+    {
+        std::ofstream(folder / name) << text;
+        return name;
+    }
+    // Loads asset `name`, expecting an error at `jsonPath` of that file.
+    void ExpectError(const std::string& name, const std::string& jsonPath)
+    {
+        try
+        {
+            rk::AnimationClip::Load(name);
+            FAIL() << name << " loaded";
+        }
+        catch (const rk::SceneError& error)
+        {
+            EXPECT_EQ(error.file(), (folder / name).generic_string());
+            EXPECT_EQ(error.jsonPath(), jsonPath) << error.what();
+        }
     }
     std::filesystem::path folder;
 };
 
-TEST_F(ClipFile, LoadsFromDisk)
+TEST_F(ClipFile, LoadsFromTheAssetsFolder)
 {
     const auto clip = rk::AnimationClip::Load(Write("ok.json", kValidClip));
     EXPECT_EQ(clip->name(), "Swing");
 }
 
-TEST_F(ClipFile, BadFileNamesFileAndPath)
+TEST_F(ClipFile, BadFilesNameFileAndPath)
 {
-    const auto file = Write("bad.json", R"({"format":1,"name":"a","duration":1,
-        "tracks":{"LegL":{"rotation":[[0,0,"x",0]]}}})");
-    try
-    {
-        rk::AnimationClip::Load(file);
-        FAIL() << "loaded";
-    }
-    catch (const rk::AnimationLoadError& error)
-    {
-        EXPECT_EQ(error.file(), file.string());
-        EXPECT_EQ(error.jsonPath(), "/tracks/LegL/rotation/0/2");
-    }
-}
-
-TEST_F(ClipFile, BrokenJsonAndMissingFileNameTheFile)
-{
-    const auto broken = Write("broken.json", "{\"format\": 1,");
-    for (const std::filesystem::path& file : {broken, folder / "absent.json"})
-    {
-        try
-        {
-            rk::AnimationClip::Load(file);
-            FAIL() << file << " loaded";
-        }
-        catch (const rk::AnimationLoadError& error)
-        {
-            EXPECT_EQ(error.file(), file.string());
-        }
-    }
+    Write("bad.json", R"({"format":1,"name":"a","duration":1,"tracks":{"LegL":{"rotation":[[0,0,"x",0]]}}})");
+    ExpectError("bad.json", "/tracks/LegL/rotation/0/2");
+    Write("noformat.json", R"({"name":"a","duration":1,"tracks":{}})");
+    ExpectError("noformat.json", "/format");
+    Write("broken.json", "{\"format\": 1,");
+    ExpectError("broken.json", "");
+    ExpectError("absent.json", "");
 }
 
 } // namespace

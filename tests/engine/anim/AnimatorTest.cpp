@@ -1,7 +1,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimationEventReceiver.h"
+#include "engine/anim/RegisterAnimTypes.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/scene/SceneError.h"
 
 #include <glm/gtx/quaternion.hpp>
 #include <gtest/gtest.h>
@@ -261,13 +263,12 @@ TEST(AnimatorWithoutController, IgnoresCallsAndLeavesBonesAlone)
     EXPECT_NEAR(rk::Transform::QuatToEuler(bone->localRotation()).x, 30.f, 1e-3f);
 }
 
-TEST(AnimatorWithoutController, BadControllerPathIsReportedOnce)
+TEST(AnimatorWithoutController, BadControllerPathThrowsNamingTheFile)
 {
+    rk::RegisterAnimTypes();
     rk::World world{1};
-    rk::GameObject* model = world.CreateGameObject("Model");
-    auto* animator = model->AddComponent<rk::Animator>();
-    animator->controllerPath = "anim/controllers/DoesNotExist.json";
-    EXPECT_EQ(animator->controller(), nullptr);
+    auto* animator = world.CreateGameObject("Model")->AddComponent<rk::Animator>();
+    EXPECT_THROW(animator->LoadController("anim/controllers/DoesNotExist.json"), rk::SceneError);
     EXPECT_FALSE(animator->HasState("Idle"));
 }
 
