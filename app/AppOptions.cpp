@@ -1,0 +1,36 @@
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+
+std::optional<int> AppOptions::Parse(int argc, char** argv, AppOptions& out)
+{
+    CLI::App cli{"Relay Kick: drag to aim, release to kick."};
+    cli.add_option("--scene", out.scene, "scene document to start with")->capture_default_str();
+    cli.add_flag("--headless", out.headless, "no window: null renderer, dummy audio, simulated clock");
+    cli.add_option("--frames", out.frames, "stop after N frames")->check(CLI::NonNegativeNumber);
+    cli.add_option("--data-dir", out.dataDir, "folder for saved progress");
+    cli.add_option("--seed", out.seed, "random seed, for repeatable runs");
+    cli.add_flag("--dev", out.dev, "development build: debug features allowed");
+    try
+    {
+        cli.parse(argc, argv);
+    }
+    catch (const CLI::ParseError& error)
+    {
+        return cli.exit(error);
+    }
+    return std::nullopt;
+}
+
+std::string AppOptions::ResolveDataDir() const
+{
+    if (!dataDir.empty())
+        return dataDir;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return (std::filesystem::path(xdg) / "relaykick").string();
+    const char* home = std::getenv("HOME");
+    return (std::filesystem::path(home ? home : ".") / ".local" / "share" / "relaykick").string();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// What the relaykick command line asks for.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The parsed command line of the game executable.
+struct AppOptions
+{
+    // Scene document to start with.
+    std::string scene = "assets/scenes/Game.json";
+    // No window: null renderer, dummy audio, simulated clock.
+    bool headless = false;
+    // Stop after this many frames (0: run until quit).
+    long long frames = 0;
+    // Folder for the store and other persistent files (empty: the user's data folder).
+    std::string dataDir;
+    // Seed of the world's random generator.
+    std::uint32_t seed = 0;
+    // A development build: debug features allowed.
+    bool dev = false;
+
+    // Parses argv; returns the exit code to stop with (0 after --help) when the program must not run.
+    static std::optional<int> Parse(int argc, char** argv, AppOptions& out);
+    // The data folder to use: --data-dir, else $XDG_DATA_HOME/relaykick, else ~/.local/share/relaykick.
+    std::string ResolveDataDir() const;
+};

@@ -1,0 +1,108 @@
+#include "app/GameApp.h"
+
+#include "app/TypeRegistration.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/AssetPaths.h"
+#include "engine/scene/SceneError.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/SqliteKeyValueStore.h"
+#include "engine/tween/TweenManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace
+{
+constexpr float kSimulatedFrame = 1.f / 60.f;
+
+// The scene's asset path when the file lies in the assets folder, else the file name itself.
+std::string AssetPathOf(const std::filesystem::path& file)
+{
+    std::error_code error;
+    const auto relative =
+        std::filesystem::relative(std::filesystem::absolute(file), rk::AssetPaths::Root(), error);
+    if (error || relative.empty() || *relative.begin() == "..")
+        return file.filename().string();
+    return relative.generic_string();
+}
+
+nlohmann::json ReadDocument(const std::string& file)
+{
+    std::ifstream in(file);
+    if (!in)
+        throw rk::SceneError(file, "", "cannot open the file");
+    std::stringstream text;
+    text << in.rdbuf();
+    try
+    {
+        return nlohmann::json::parse(text.str());
+    }
+    catch (const nlohmann::json::parse_error& error)
+    {
+        throw rk::SceneError(file, "", std::string("invalid JSON: ") + error.what());
+    }
+}
+} // namespace
+
+GameApp::GameApp(AppOptions options) : m_Options(std::move(options)) {}
+
+GameApp::~GameApp() = default;
+
+int GameApp::Run()
+{
+    SetUpWorld();
+    if (!LoadStartScene())
+        return 1;
+    RunFrames();
+    PrintSummary();
+    return 0;
+}
+
+void GameApp::SetUpWorld()
+{
+    RegisterAllTypes();
+    m_World = std::make_unique<rk::World>(m_Options.seed);
+    const std::string dataDir = m_Options.ResolveDataDir();
+    std::filesystem::create_directories(dataDir);
+    m_World->application().isDevelopmentBuild = m_Options.dev;
+    m_World->application().persistentDataPath = dataDir;
+    rk::PlayerPrefs::Install(
+        *m_World, std::make_unique<rk::SqliteKeyValueStore>(std::filesystem::path(dataDir) / "prefs.sqlite"));
+    // Installed up front: the first tween may be made inside another system's hook.
+    rk::TweenManager::Of(*m_World);
+}
+
+bool GameApp::LoadStartScene()
+{
+    try
+    {
+        const nlohmann::json document = ReadDocument(m_Options.scene);
+        rk::SceneManager::Of(*m_World).Activate(document, AssetPathOf(m_Options.scene), m_Options.scene);
+        return true;
+    }
+    catch (const rk::SceneError& error)
+    {
+        std::cerr << error.what() << '\n';
+        return false;
+    }
+}
+
+void GameApp::RunFrames()
+{
+    while (!m_World->application().quitRequested && (m_Options.frames == 0 || m_FramesRun < m_Options.frames))
+    {
+        m_World->RunFrame(kSimulatedFrame);
+        ++m_FramesRun;
+    }
+}
+
+void GameApp::PrintSummary() const
+{
+    std::cout << "relaykick: " << m_FramesRun << " frames, " << m_World->time().time << " s of game time\n";
+}

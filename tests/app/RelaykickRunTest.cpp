@@ -1,0 +1,95 @@
+// Runs the real executable the way a player or CI would and checks what it leaves behind.
+
+#include "engine/store/SqliteKeyValueStore.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace
+{
+
+struct RunResult
+{
+    int exitCode;
+    std::string output;
+};
+
+RunResult RunGame(const std::string& arguments)
+{
+    const std::string command = std::string(RELAYKICK_BIN) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    std::array<char, 512> buffer{};
+    while (pipe && fgets(buffer.data(), buffer.size(), pipe))
+        output += buffer.data();
+    const int status = pipe ? pclose(pipe) : -1;
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+class RelaykickRunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("relaykick-run-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataDir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dataDir); }
+    std::filesystem::path dataDir;
+};
+
+TEST_F(RelaykickRunTest, TwoHeadlessRunsCountTwoLaunchesAndStayAtTheFirstLevel)
+{
+    const std::string args = "--headless --frames 120 --data-dir " + dataDir.string();
+    for (int run = 0; run < 2; ++run)
+    {
+        const RunResult result = RunGame(args);
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        EXPECT_NE(result.output.find("120 frames"), std::string::npos) << result.output;
+    }
+    rk::SqliteKeyValueStore store(dataDir / "prefs.sqlite");
+    EXPECT_EQ(store.GetInt("GameLaunchCount"), 2);
+    EXPECT_EQ(store.GetInt("HighScoreLevel", 1), 1);
+}
+
+TEST_F(RelaykickRunTest, BrokenSceneStopsWithOneMessageNamingFileAndPath)
+{
+    std::filesystem::create_directories(dataDir);
+    const auto scene = dataDir / "Broken.json";
+    std::ofstream(scene)
+        << R"({"format": 1, "objects": [{"name": "Managers", "components": [{"type": "NoSuchThing"}]}]})";
+    const RunResult result =
+        RunGame("--headless --frames 10 --data-dir " + dataDir.string() + " --scene " + scene.string());
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_NE(result.output.find(scene.string()), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("/objects/0/components/0"), std::string::npos) << result.output;
+}
+
+TEST_F(RelaykickRunTest, InvalidJsonAndMissingFileAreReportedNotCrashed)
+{
+    std::filesystem::create_directories(dataDir);
+    const auto scene = dataDir / "Truncated.json";
+    std::ofstream(scene) << R"({"format": 1, "objects": [)";
+    for (const auto& file : {scene, dataDir / "Missing.json"})
+    {
+        const RunResult result =
+            RunGame("--headless --frames 10 --data-dir " + dataDir.string() + " --scene " + file.string());
+        EXPECT_EQ(result.exitCode, 1) << result.output;
+        EXPECT_NE(result.output.find(file.string()), std::string::npos) << result.output;
+    }
+}
+
+TEST(RelaykickCommandLine, HelpExitsCleanlyAndUnknownFlagsFail)
+{
+    EXPECT_EQ(RunGame("--help").exitCode, 0);
+    EXPECT_NE(RunGame("--no-such-flag").exitCode, 0);
+}
+
+} // namespace
