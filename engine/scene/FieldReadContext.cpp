@@ -2,6 +2,8 @@
 
 #include "engine/scene/SceneError.h"
 
+#include <algorithm>
+
 namespace rk
 {
 
@@ -72,6 +74,15 @@ void FieldReadContext::DeferReference(const nlohmann::json& token, std::function
 std::string FieldReadContext::Describe(const nlohmann::json& value)
 {
     constexpr std::size_t kLimit = 40;
+    // Only flat values are printed: dumping a deeply nested one would recurse as deep as the file goes.
+    if (value.is_structured())
+    {
+        const bool flat =
+            std::none_of(value.begin(), value.end(), [](const auto& e) { return e.is_structured(); });
+        if (!flat || value.size() > 8)
+            return std::string(value.is_array() ? "an array of " : "an object of ") +
+                   std::to_string(value.size()) + (value.is_array() ? " elements" : " members");
+    }
     std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (text.size() > kLimit)
         text = text.substr(0, kLimit) + "...";

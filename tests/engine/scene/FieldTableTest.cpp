@@ -138,6 +138,20 @@ TEST_F(FieldTableTest, WrongValuesNameTheirPath)
     }
 }
 
+TEST_F(FieldTableTest, DeeplyNestedWrongValueIsDescribedWithoutRecursingIntoIt)
+{
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    try
+    {
+        ReadSink(R"({"label": )" + deep + "}");
+        ADD_FAILURE() << "accepted a nested array as a string";
+    }
+    catch (const rk::SceneError& error)
+    {
+        EXPECT_EQ(error.message(), "expected a string, got an array of 1 elements");
+    }
+}
+
 TEST_F(FieldTableTest, DerivedTableStartsWithTheBaseFields)
 {
     const auto& entries = rk::FieldTable<Derived>::Get().entries();
