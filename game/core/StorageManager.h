@@ -21,6 +21,13 @@ public:
     int IsHintDone() const;
     // Stores the hint flag.
     void SetIsHintDone(int i_Value);
+
+    // The manager's serialised fields.
+    static void DescribeFields(rk::Fields<StorageManager>& f)
+    {
+        StorageManagerBase::DescribeFields(f);
+        f("ExtendedVariableNonPersistent", &StorageManager::ExtendedVariableNonPersistent);
+    }
 };
 
 } // namespace QuorvelSDKSlim

@@ -274,6 +274,20 @@ TEST_F(GameManagerTest, LevelStepsStopAtTheStartLevelAndResetTheGame)
     EXPECT_EQ(scene.TakeEvents().size(), 8u) << "each step resets the game and announces the load";
 }
 
+TEST_F(GameManagerTest, SwitchingTheLowFrameRateEmulationOffRestoresTheDefaultRate)
+{
+    scene.Launch();
+    SetDebug(scene, true, true);
+    DebugVariablesEditor& debug = GameConfig::Instance()->Debug;
+    rk::Application::SetTargetFrameRate(20);
+    debug.m_EmulateLowFPS = true;
+    debug.OnEmulateLowFPSChange();
+    EXPECT_EQ(rk::Application::targetFrameRate(), 20) << "the emulation is in force";
+    debug.m_EmulateLowFPS = false;
+    debug.OnEmulateLowFPSChange();
+    EXPECT_EQ(rk::Application::targetFrameRate(), 60);
+}
+
 // A store file in a fresh temporary folder, removed afterwards.
 class StoreFile
 {
