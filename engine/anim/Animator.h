@@ -18,6 +18,8 @@ namespace rk
 {
 
 // Animates the bones found by name among its object's descendants. A disabled animator holds its pose.
+// Clip events of the state playing (not of one fading out) go to every enabled AnimationEventReceiver
+// on the same object, once per pass; a receiver that changes the state ends that frame's remaining events.
 class Animator : public Component
 {
 public:

@@ -18,7 +18,7 @@ class VirtualCamera;
 class CameraBrain : public Component
 {
 public:
-    // Seconds a switch between two live cameras blends over (eased in and out); 0 cuts.
+    // Seconds of game time a switch between two live cameras blends over (eased in and out); 0 cuts.
     float defaultBlend = 1.f;
 
     // Declares the serialised fields.
