@@ -50,9 +50,9 @@ GameObject* ObjectPath::FindObject(std::string_view path, const DocumentRoots& r
     const Segment first = ParseSegment(path.substr(0, slash));
     std::size_t seen = 0;
     GameObject* current = nullptr;
-    for (const auto& [name, object] : roots)
-        if (name == first.name && seen++ == first.index)
-            current = object;
+    for (auto it = roots.begin(); !current && it != roots.end(); ++it)
+        if (it->first == first.name && seen++ == first.index)
+            current = it->second;
     while (current && slash != std::string_view::npos)
     {
         start = slash + 1;
@@ -61,9 +61,9 @@ GameObject* ObjectPath::FindObject(std::string_view path, const DocumentRoots& r
             ParseSegment(path.substr(start, slash == std::string_view::npos ? slash : slash - start));
         GameObject* next = nullptr;
         std::size_t matches = 0;
-        for (const auto& child : current->children())
-            if (child->name == segment.name && matches++ == segment.index)
-                next = child.get();
+        for (auto it = current->children().begin(); !next && it != current->children().end(); ++it)
+            if ((*it)->name == segment.name && matches++ == segment.index)
+                next = it->get();
         current = next;
     }
     return current;
