@@ -68,4 +68,9 @@ GameObject* Instantiate(const GameObject& original, Transform* parent)
     return root;
 }
 
+GameObject* Instantiate(const GameObject* original, Transform* parent)
+{
+    return original ? Instantiate(*original, parent) : nullptr;
+}
+
 } // namespace rk

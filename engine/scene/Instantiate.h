@@ -19,5 +19,7 @@ GameObject* Instantiate(const Prefab& prefab, const glm::vec3& position, const g
                         Transform* parent = nullptr);
 // A copy of `original`'s tree: references inside it point to the copies, references outside stay.
 GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+// As above; null when `original` is null (or destroyed, read through a Ref).
+GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
 
 } // namespace rk

@@ -78,6 +78,13 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return Of(World::Current()).StartAsync(path);
 }
 
+Scene& SceneManager::LoadSceneFromText(const std::string& text, const std::string& name)
+{
+    const std::string fileName = name + ".json";
+    return Of(World::Current())
+        .Activate(AssetDocument::Parse(text, fileName), "scenes/" + fileName, fileName);
+}
+
 Scene& SceneManager::GetActiveScene()
 {
     return World::Current().ActiveScene();

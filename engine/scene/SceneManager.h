@@ -34,6 +34,8 @@ public:
     static Scene& LoadScene(const std::string& path);
     // Starts loading a scene in the current world; it is read off the main thread and built on it.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& path);
+    // Loads a scene from document text in the current world (tests, tools); errors name `name`.json.
+    static Scene& LoadSceneFromText(const std::string& text, const std::string& name);
     // The current world's active scene.
     static Scene& GetActiveScene();
 

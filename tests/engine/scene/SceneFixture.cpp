@@ -35,8 +35,7 @@ void SceneFixture::WriteAsset(const std::string& assetPath, const std::string& t
 
 rk::Scene& SceneFixture::LoadInline(const std::string& text)
 {
-    return rk::SceneManager::Of(world).Activate(rk::AssetDocument::Parse(text, "inline.json"),
-                                                "scenes/Inline.json", "inline.json");
+    return rk::SceneManager::LoadSceneFromText(text, "inline");
 }
 
 rk::SceneError SceneFixture::LoadFailure(const std::string& text)

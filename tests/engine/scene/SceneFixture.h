@@ -23,7 +23,7 @@ protected:
 
     // Writes `text` to `assetPath` under the temporary assets folder.
     void WriteAsset(const std::string& assetPath, const std::string& text);
-    // Loads `text` as the scene "scenes/Inline.json" (replacing the loaded scenes).
+    // Loads `text` as the scene "inline" (replacing the loaded scenes); errors name inline.json.
     rk::Scene& LoadInline(const std::string& text);
     // Loads `text` and returns the error it raised (fails the test when it loads).
     rk::SceneError LoadFailure(const std::string& text);

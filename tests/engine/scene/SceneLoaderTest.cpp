@@ -33,7 +33,7 @@ TEST_F(SceneLoaderTest, BuildsObjectsWithTheirPropertiesAndHierarchy)
     EXPECT_FALSE(child->activeSelf());
     EXPECT_NEAR(child->transform()->forward().x, 1.f, 1e-4f); // yaw 90: forward is +X
     EXPECT_EQ(At("Root/Named")->layer, rk::LayerMask::NameToLayer("UI"));
-    EXPECT_EQ(world.ActiveScene().name(), "Inline");
+    EXPECT_EQ(world.ActiveScene().name(), "inline");
 }
 
 TEST_F(SceneLoaderTest, ReferencesResolveByPathToObjectsTransformsAndComponents)
@@ -175,7 +175,7 @@ TEST_P(BrokenDocumentTest, StopsWithOneErrorAndLeavesNothingOfTheLoad)
     ASSERT_EQ(objects.size(), 1u);
     EXPECT_EQ(objects[0]->name, "Survivor");
     EXPECT_TRUE(Log().empty()) << Log().front();
-    EXPECT_EQ(world.ActiveScene().name(), "Inline");
+    EXPECT_EQ(world.ActiveScene().name(), "inline");
     EXPECT_EQ(world.Scenes().size(), 2u); // the surviving scene and the keep-alive one
 }
 
