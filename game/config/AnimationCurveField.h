@@ -14,6 +14,8 @@ struct rk::FieldCodec<rk::AnimationCurve>
     static nlohmann::json Write(const rk::AnimationCurve& value, rk::FieldWriteContext& context);
 
 private:
+    // Reads one key.
     static rk::Keyframe ReadKey(const nlohmann::json& json, rk::FieldReadContext& context);
+    // Reads the number member `name` of a key.
     static float ReadNumber(const nlohmann::json& json, const char* name, rk::FieldReadContext& context);
 };

@@ -40,10 +40,14 @@ protected:
     static inline rk::Ref<ComponentSingletonExt<T>> m_Instance;
 
 private:
+    // Stores the instance.
     static void Register(ComponentSingletonExt<T>* i_Instance);
+    // Arranges for the instance and the quit flag to be reset when the world is torn down.
     static void ResetOnTeardown();
+    // Runs Init the first time only.
     void InitOnce();
 
+    // Init has run on this instance.
     bool m_IsInitialised = false;
 };
 

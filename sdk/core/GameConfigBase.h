@@ -27,6 +27,7 @@ public:
     static void SetLoader(Loader i_Loader) { s_Loader = i_Loader; }
 
 private:
+    // The installed way to the configuration.
     static inline Loader s_Loader = nullptr;
 };
 

@@ -129,6 +129,7 @@ protected:
     static DebugVariablesEditorBase* DebugConfig();
 
 private:
+    // The remote value behind MaxContinueAmount.
     FirebaseIntValue m_MaxContinueAmount{"MaxContinueAmount", 1};
 };
 

@@ -67,6 +67,7 @@ protected:
     static inline rk::Ref<Singleton<T>> s_Instance;
 
 private:
+    // Stores the instance, arranging for it to be forgotten when the world is torn down.
     static void Register(Singleton<T>* i_Instance);
 };
 

@@ -21,6 +21,7 @@ protected:
     ~SingletonAsset() = default;
 
 private:
+    // The stored asset as a mutable object.
     static T* Mutable();
 
     // Shared with the world's asset cache; forgotten when the world is torn down.

@@ -124,11 +124,17 @@ public:
     }
 
 private:
+    // Backing value of CurrentLevel.
     int m_CurrentLevel = 0;
+    // Backing value of CurrentScore.
     int m_CurrentScore = 0;
+    // Levels finally lost this session.
     int m_GameOverSessionAttempts = 0;
+    // Levels won this session.
     int m_GameWonSessionAttempts = 0;
+    // No level won or finally lost yet this session.
     bool m_IsFirstAttempt = true;
+    // Seconds accumulated towards the next cool-down step.
     float m_Timer = 0.f;
 };
 

@@ -82,6 +82,7 @@ public:
                          bool i_FindGlobal = false);
 
 private:
+    // Whether a value is a null pointer or an empty handle.
     template <class T>
     static bool IsNull(const T& i_Value)
     {
@@ -93,6 +94,7 @@ private:
             return false;
     }
 
+    // The found object itself or its component of type T.
     template <class T>
     static T* Pick(rk::Transform* i_Found)
     {

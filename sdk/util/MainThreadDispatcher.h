@@ -40,19 +40,27 @@ public:
     void OnDestroy() override;
 
 private:
+    // A queued piece of work, run by the draining dispatcher.
     using Step = std::function<void(MainThreadDispatcher&)>;
 
+    // Takes over the registration when none is left.
     void OnSceneLoaded(rk::Scene* i_Scene);
+    // Appends a step under the lock.
     static void Push(Step i_Step);
+    // Registers the dispatcher unless one is registered; returns whether it did.
     static bool TryRegister(MainThreadDispatcher* i_Dispatcher);
+    // A routine that runs the action and ends.
     static rk::Routine RunAction(std::function<void()> i_Action);
+    // A routine that waits the delay, then runs the action.
     static rk::Routine RunActionAfter(std::function<void()> i_Action, float i_Delay);
 
     // Re-entrant, so an action run by the drain may enqueue more work.
     static inline std::recursive_mutex s_Lock;
+    // The work waiting for the next drain.
     static inline std::deque<Step> _executionQueue;
     // Guarded by s_Lock, because other threads ask for the instance.
     static inline MainThreadDispatcher* _instance = nullptr;
+    // Registration of the teardown reset.
     static const bool s_ClearedOnTeardown;
 };
 

@@ -39,6 +39,7 @@ private:
     // Set by MuteAllAudioSources until the matching UnMuteAllAudioSources.
     static bool m_IsMuteOutstanding;
 
+    // Opens the store page of a non-empty id; returns whether it did.
     static bool OpenStorePage(const std::string& i_GooglePlayId, const std::string& i_AppStoreId);
 };
 

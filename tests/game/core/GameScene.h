@@ -32,7 +32,9 @@ public:
     QuorvelSDKSlim::GameManager* game = nullptr;
 
 private:
+    // Subscribes a recorder to every game-loop event.
     void RecordEvents();
 
+    // Event names in raising order.
     std::vector<std::string> m_Events;
 };
