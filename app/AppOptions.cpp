@@ -14,6 +14,11 @@ std::optional<int> AppOptions::Parse(int argc, char** argv, AppOptions& out)
     cli.add_option("--data-dir", out.dataDir, "folder for saved progress");
     cli.add_option("--seed", out.seed, "random seed, for repeatable runs");
     cli.add_flag("--dev", out.dev, "development build: debug features allowed");
+    auto* shot = cli.add_option("--screenshot", out.screenshot,
+                                "write the frame at --at seconds to this PNG, then quit");
+    cli.add_option("--at", out.screenshotAt, "game time of the screenshot, in seconds")
+        ->needs(shot)
+        ->check(CLI::NonNegativeNumber);
     try
     {
         cli.parse(argc, argv);

@@ -20,6 +20,10 @@ struct AppOptions
     std::uint32_t seed = 0;
     // A development build: debug features allowed.
     bool dev = false;
+    // PNG file to write the frame at `screenshotAt` seconds of game time to, then quit (empty: none).
+    std::string screenshot;
+    // Game time of the screenshot.
+    float screenshotAt = 0.f;
 
     // Parses argv; returns the exit code to stop with (0 after --help) when the program must not run.
     static std::optional<int> Parse(int argc, char** argv, AppOptions& out);

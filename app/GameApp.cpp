@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/AppPlatform.h"
 #include "app/TypeRegistration.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -19,8 +20,6 @@
 
 namespace
 {
-constexpr float kSimulatedFrame = 1.f / 60.f;
-
 // The scene's asset path when the file lies in the assets folder, else the file name itself.
 std::string AssetPathOf(const std::filesystem::path& file)
 {
@@ -52,7 +51,12 @@ nlohmann::json ReadDocument(const std::string& file)
 
 GameApp::GameApp(AppOptions options) : m_Options(std::move(options)) {}
 
-GameApp::~GameApp() = default;
+GameApp::~GameApp()
+{
+    // The world's systems use the window's context: tear the world down first.
+    m_World.reset();
+    m_Platform.reset();
+}
 
 int GameApp::Run()
 {
@@ -76,6 +80,7 @@ void GameApp::SetUpWorld()
         *m_World, std::make_unique<rk::SqliteKeyValueStore>(std::filesystem::path(dataDir) / "prefs.sqlite"));
     // Installed up front: the first tween may be made inside another system's hook.
     rk::TweenManager::Of(*m_World);
+    m_Platform = std::make_unique<AppPlatform>(m_Options, *m_World);
 }
 
 bool GameApp::LoadStartScene()
@@ -95,9 +100,11 @@ bool GameApp::LoadStartScene()
 
 void GameApp::RunFrames()
 {
-    while (!m_World->application().quitRequested && (m_Options.frames == 0 || m_FramesRun < m_Options.frames))
+    while (!m_World->application().quitRequested && !m_Platform->IsFinished() &&
+           (m_Options.frames == 0 || m_FramesRun < m_Options.frames) && m_Platform->PumpEvents())
     {
-        m_World->RunFrame(kSimulatedFrame);
+        m_World->RunFrame(m_Platform->NextFrameTime());
+        m_Platform->PresentFrame();
         ++m_FramesRun;
     }
 }

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class AppPlatform;
+
 namespace rk
 {
 class World;
@@ -29,5 +31,6 @@ private:
 
     AppOptions m_Options;
     std::unique_ptr<rk::World> m_World;
+    std::unique_ptr<AppPlatform> m_Platform;
     long long m_FramesRun = 0;
 };

@@ -1,5 +1,10 @@
 #include "app/TypeRegistration.h"
 
+#include "engine/anim/RegisterAnimTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/camera/RegisterCameraTypes.h"
+#include "engine/physics/RegisterPhysicsTypes.h"
+#include "engine/render/RegisterRenderTypes.h"
 #include "engine/scene/RegisterSceneTypes.h"
 #include "game/core/GameCoreTypes.h"
 #include "sdk/core/SdkCoreTypes.h"
@@ -8,6 +13,11 @@
 void RegisterAllTypes()
 {
     rk::RegisterSceneTypes();
+    rk::RegisterRenderTypes();
+    rk::RegisterPhysicsTypes();
+    rk::RegisterAnimTypes();
+    rk::RegisterCameraTypes();
+    rk::RegisterAudioTypes();
     QuorvelSDKSlim::RegisterSdkCoreTypes();
     QuorvelSDKSlim::RegisterSdkUtilTypes();
     QuorvelSDKSlim::RegisterGameCoreTypes();

@@ -1,0 +1,134 @@
+#include "app/AppPlatform.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedPointer.h"
+#include "engine/input/SdlPointer.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Font.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderSystem.h"
+
+#include <SDL.h>
+
+#include <iostream>
+
+namespace
+{
+constexpr float kSimulatedFrame = 1.f / 60.f;
+
+double NowSeconds()
+{
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+} // namespace
+
+AppPlatform::AppPlatform(const AppOptions& options, rk::World& world) : m_Options(options), m_World(world)
+{
+    if (!options.headless && !rk::Window::IsDisplayAvailable())
+        std::cout << "relaykick: no display available, running headless\n";
+    if (!options.headless && rk::Window::IsDisplayAvailable())
+        OpenWindow();
+    if (!m_Window)
+        StartHeadless();
+}
+
+AppPlatform::~AppPlatform() = default;
+
+void AppPlatform::OpenWindow()
+{
+    m_Window = rk::Window::Create({});
+    auto renderer = m_Window ? rk::GlRenderer::Create(rk::Font::Load()) : nullptr;
+    if (!renderer)
+    {
+        RK_LOG_WARN("no OpenGL 3.3 window could be opened; running headless");
+        m_Window.reset();
+        return;
+    }
+    m_Headless = false;
+    m_Audio = rk::AudioDevice::Acquire();
+    const glm::ivec2 pixels = m_Window->DrawableSize();
+    m_World.screen() = {pixels.x, pixels.y, m_Window->DisplayDpi()};
+    m_World.AddSystem(std::make_unique<rk::RenderSystem>(m_World, std::move(renderer), rk::Font::Load()));
+    auto pointer = std::make_unique<rk::SdlPointer>(m_Window->Size());
+    pointer->SetWindowSize(m_Window->Size(), pixels);
+    m_Pointer = pointer.get();
+    m_World.AddSystem(std::make_unique<rk::InputSystem>(std::move(pointer)));
+    m_Window->SetPauseCallback(
+        [this](bool paused)
+        {
+            if (paused)
+                m_Pointer->CancelPress();
+            m_World.NotifyApplicationPause(paused);
+        });
+    m_LastFrameSeconds = NowSeconds();
+}
+
+void AppPlatform::StartHeadless()
+{
+    m_Headless = true;
+    m_Audio = rk::AudioDevice::Acquire({.driver = "dummy"});
+    m_World.AddSystem(
+        std::make_unique<rk::RenderSystem>(m_World, std::make_unique<rk::NullRenderer>(), nullptr));
+    auto scripted = std::make_unique<rk::ScriptedPointer>();
+    m_Scripted = scripted.get();
+    m_World.AddSystem(std::make_unique<rk::InputSystem>(std::move(scripted)));
+}
+
+bool AppPlatform::PumpEvents()
+{
+    if (!m_Window)
+        return true;
+    m_Window->PumpEvents([this](const SDL_Event& event) { m_Pointer->HandleEvent(event); });
+    const glm::ivec2 pixels = m_Window->DrawableSize();
+    m_World.screen().width = pixels.x;
+    m_World.screen().height = pixels.y;
+    m_Pointer->SetWindowSize(m_Window->Size(), pixels);
+    return !m_Window->IsQuitRequested();
+}
+
+float AppPlatform::NextFrameTime()
+{
+    // A screenshot run steps a fixed time, so the picture shows the same moment on every machine.
+    if (!m_Window || !m_Options.screenshot.empty())
+        return kSimulatedFrame;
+    WaitForFrameRate();
+    const double now = NowSeconds();
+    const double elapsed = now - m_LastFrameSeconds;
+    m_LastFrameSeconds = now;
+    return static_cast<float>(std::min(elapsed, 0.25));
+}
+
+void AppPlatform::WaitForFrameRate() const
+{
+    const int target = m_World.time().targetFrameRate;
+    if (target <= 0)
+        return;
+    const double remaining = 1.0 / target - (NowSeconds() - m_LastFrameSeconds);
+    if (remaining > 0.0)
+        SDL_Delay(static_cast<Uint32>(remaining * 1000.0));
+}
+
+void AppPlatform::PresentFrame()
+{
+    TakeScreenshotWhenDue();
+    if (m_Window)
+        m_Window->SwapBuffers();
+}
+
+void AppPlatform::TakeScreenshotWhenDue()
+{
+    if (m_Options.screenshot.empty() || m_ScreenshotTaken ||
+        m_World.time().time + 1e-6 < m_Options.screenshotAt)
+        return;
+    m_ScreenshotTaken = true;
+    rk::RenderSystem* render = m_World.GetSystem<rk::RenderSystem>();
+    if (render && render->Renderer().SaveScreenshot(m_Options.screenshot))
+        std::cout << "relaykick: screenshot written to " << m_Options.screenshot << '\n';
+    else
+        std::cerr << "relaykick: could not write the screenshot " << m_Options.screenshot << '\n';
+}
