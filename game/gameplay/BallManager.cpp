@@ -25,9 +25,9 @@ namespace
 // Impulse given to every throw, so all throws leave at the same speed.
 constexpr float kThrowImpulse = 60.f;
 // Upward bias added to the thrower's forward direction.
-constexpr float kThrowLift = 0.2f;
+constexpr float kThrowLift = 0.15f;
 // Seconds of unbroken contact after which the level fails.
-constexpr float kMaxContactSeconds = 5.f;
+constexpr float kMaxContactSeconds = 3.f;
 // Reach of the receiver prediction ray.
 constexpr float kPredictionRange = 250.f;
 // Degrees the model spins about x every rendered frame in flight.
@@ -195,7 +195,7 @@ void BallManager::Steer()
         const float deltaX = pointer.position.x - mouseXPos;
         if (deltaX != 0.f)
         {
-            const float side = 1.f;
+            const float side = deltaX > 0.f ? 1.f : -1.f;
             RB->AddForce(
                 glm::vec3(side * std::abs(deltaX) * GameConfig::Instance()->Player.BallSteerSpeed, 0.f, 0.f),
                 rk::ForceMode::Force);
