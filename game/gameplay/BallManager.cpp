@@ -126,8 +126,10 @@ void BallManager::CountContactTime()
     if (!m_TimerStarted)
         return;
     m_WaitDuration += rk::Time::deltaTime();
-    if (m_WaitDuration > kMaxContactSeconds)
-        GameManager::Instance()->GameOver(true);
+    // Failing is the game manager's transition from Playing only; its failure handler stops the count.
+    GameManager* gameManager = GameManager::Instance();
+    if (m_WaitDuration > kMaxContactSeconds && gameManager->GameState == eGameState::Playing)
+        gameManager->GameOver(true);
 }
 
 void BallManager::PredictTarget()
