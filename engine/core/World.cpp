@@ -41,8 +41,7 @@ World::~World()
     m_Routines.Clear();
     m_Timers.Clear();
     for (auto& scene : m_Scenes)
-        while (!scene->m_Roots.empty())
-            DestroyObjectNow(*scene->m_Roots.back());
+        DestroyRoots(*scene);
     m_Systems.clear();
     for (const auto& hook : TeardownHooks())
         hook();
@@ -440,9 +439,21 @@ void World::DestroyComponentNow(Component& component)
 
 void World::DestroyObjectNow(GameObject& object)
 {
-    Ref<GameObject> ref(&object);
-    const std::vector<Ref<Component>> components = CollectComponents(object, false);
-    object.VisitHierarchy([](GameObject& o) { o.m_Destroying = true; });
+    DestroyObjectsNow({Ref<GameObject>(&object)});
+}
+
+void World::DestroyObjectsNow(const std::vector<Ref<GameObject>>& objects)
+{
+    // One pass over the live lists for the whole batch: unloading a scene destroys thousands of roots.
+    std::vector<Ref<Component>> components;
+    for (const Ref<GameObject>& ref : objects)
+    {
+        if (!ref)
+            continue;
+        ref->VisitHierarchy([](GameObject& o) { o.m_Destroying = true; });
+        for (Ref<Component>& c : CollectComponents(*ref, false))
+            components.push_back(std::move(c));
+    }
     for (const Ref<Component>& c : components)
         if (Component* component = c.Get())
             component->m_Destroying = true;
@@ -459,8 +470,6 @@ void World::DestroyObjectNow(GameObject& object)
         if (Component* component = c.Get();
             component && component->m_Awake && component != component->m_GameObject->m_Transform)
             component->OnDestroy();
-    if (!ref)
-        return;
     std::unordered_set<const Component*> gone;
     for (const Ref<Component>& c : components)
     {
@@ -476,10 +485,24 @@ void World::DestroyObjectNow(GameObject& object)
             entry.component = nullptr;
     std::erase_if(m_PendingLive, [&](const LiveEntry& entry) { return gone.count(entry.component) > 0; });
     std::erase_if(m_LoadBatch, [&](const Component* c) { return gone.count(c) > 0; });
-    Detach(object).reset();
+    for (const Ref<GameObject>& ref : objects)
+        if (GameObject* object = ref.Get())
+            Detach(*object).reset();
 }
 
 // ---- scenes ----
+
+void World::DestroyRoots(Scene& scene)
+{
+    // Hooks may create new roots while the old ones go; repeat until the scene is empty.
+    while (!scene.m_Roots.empty())
+    {
+        std::vector<Ref<GameObject>> roots;
+        for (const auto& root : scene.m_Roots)
+            roots.emplace_back(root.get());
+        DestroyObjectsNow(roots);
+    }
+}
 
 Scene& World::CreateScene(std::string name, std::string path)
 {
@@ -492,8 +515,7 @@ void World::UnloadScene(Scene& scene)
 {
     if (&scene == m_KeepAliveScene)
         return;
-    while (!scene.m_Roots.empty())
-        DestroyObjectNow(*scene.m_Roots.back());
+    DestroyRoots(scene);
     std::erase_if(m_Scenes, [&](const auto& s) { return s.get() == &scene; });
     if (m_ActiveScene == &scene)
         m_ActiveScene = m_Scenes.size() > 1 ? m_Scenes.front().get() : &CreateScene("Main");

@@ -138,6 +138,8 @@ private:
     void AdvanceTime(float unscaledDt);
     void FlushDestroyQueue();
     void DestroyObjectNow(GameObject& object);
+    void DestroyObjectsNow(const std::vector<Ref<GameObject>>& objects);
+    void DestroyRoots(Scene& scene);
     void DestroyComponentNow(Component& component);
     void ForgetComponent(Component& component);
     std::unique_ptr<GameObject> Detach(GameObject& object);

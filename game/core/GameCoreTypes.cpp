@@ -3,6 +3,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/config/GameConfig.h"
 #include "game/core/GameManager.h"
+#include "game/core/SoundManager.h"
 #include "game/core/StorageManager.h"
 
 namespace QuorvelSDKSlim
@@ -13,6 +14,7 @@ void RegisterGameCoreTypes()
     rk::TypeRegistry& registry = rk::TypeRegistry::Instance();
     registry.RegisterComponent<GameManager>("GameManager");
     registry.RegisterComponent<StorageManager>("StorageManager");
+    registry.RegisterComponent<SoundManager>("SoundManager");
     registry.RegisterAsset<GameConfig>("GameConfig");
     GameConfigBase::SetLoader([]() -> GameConfigBase* { return GameConfig::Instance(); });
 }

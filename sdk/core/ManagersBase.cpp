@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "sdk/core/GameManagerBase.h"
 #include "sdk/core/GameSettings.h"
+#include "sdk/core/HapticManager.h"
 #include "sdk/core/StorageManagerBase.h"
 
 namespace QuorvelSDKSlim
@@ -30,6 +31,7 @@ void ManagersBase::Reset()
 {
     FillFromChildren(*gameObject(), Storage);
     FillFromChildren(*gameObject(), GameManager);
+    FillFromChildren(*gameObject(), HapticManager);
 }
 
 void ManagersBase::SimulateLevelCompleted()

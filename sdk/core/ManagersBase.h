@@ -7,6 +7,7 @@
 namespace QuorvelSDKSlim
 {
 
+class HapticManager;
 class Managers;
 class StorageManagerBase;
 namespace GameManagerV1
@@ -24,6 +25,8 @@ public:
     rk::Ref<StorageManagerBase> Storage;
     // The game manager (set in the scene).
     rk::Ref<GameManagerV1::GameManagerBase> GameManager;
+    // The haptic manager (set in the scene).
+    rk::Ref<QuorvelSDKSlim::HapticManager> HapticManager;
 
     // Switches the log output according to the game settings.
     void OnWakeEvent() override;
@@ -40,7 +43,7 @@ public:
     {
         Singleton<Managers>::DescribeFields(f);
         f("IsHapticEnabled", &ManagersBase::IsHapticEnabled)("Storage", &ManagersBase::Storage)(
-            "GameManager", &ManagersBase::GameManager);
+            "GameManager", &ManagersBase::GameManager)("HapticManager", &ManagersBase::HapticManager);
     }
 };
 

@@ -3,6 +3,8 @@
 #include "engine/scene/TypeRegistry.h"
 #include "sdk/core/GameManagerBase.h"
 #include "sdk/core/GameSettings.h"
+#include "sdk/core/HapticManager.h"
+#include "sdk/core/InputManager.h"
 #include "sdk/core/Managers.h"
 #include "sdk/core/StorageManagerBase.h"
 
@@ -13,6 +15,8 @@ void RegisterSdkCoreTypes()
 {
     rk::TypeRegistry& registry = rk::TypeRegistry::Instance();
     registry.RegisterComponent<Managers>("Managers");
+    registry.RegisterComponent<InputManager>("InputManager");
+    registry.RegisterComponent<HapticManager>("HapticManager");
     registry.RegisterAsset<GameSettings>("GameSettings");
 }
 
