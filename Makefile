@@ -29,7 +29,7 @@ test-asan: deps
 test: test-release test-asan
 
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do $$b; done
+	@for b in $$(find $(BUILD)/bench -type f -name 'bench_*' -perm -u+x | sort); do $$b; done
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
