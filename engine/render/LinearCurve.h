@@ -1,6 +1,8 @@
 #pragma once
 // A value that changes over a normalised time 0..1 through linear keys (size and colour over life).
 
+#include "engine/scene/FieldCodec.h"
+
 #include <glm/common.hpp>
 
 #include <algorithm>
@@ -57,8 +59,68 @@ public:
         return m_Keys.back().value;
     }
 
+    // The keys in time order (never empty).
+    const std::vector<Key>& Keys() const { return m_Keys; }
+
 private:
     std::vector<Key> m_Keys;
+};
+
+// Curves in files: a plain value for a constant curve, or keys [{"t": 0, "value": v}, ...] with t in 0..1.
+template <class T>
+struct FieldCodec<LinearCurve<T>>
+{
+    // Reads a constant or a key list; a list needs at least one key.
+    static void Read(const nlohmann::json& json, LinearCurve<T>& value, FieldReadContext& context)
+    {
+        // Colours are arrays of numbers too; a key list is told apart by its elements being objects.
+        if (!json.is_array() || (!json.empty() && !json.front().is_object()))
+        {
+            T constant{};
+            FieldCodec<T>::Read(json, constant, context);
+            value = LinearCurve<T>(constant);
+            return;
+        }
+        if (json.empty())
+            context.Fail("a curve needs at least one key");
+        std::vector<typename LinearCurve<T>::Key> keys;
+        for (std::size_t i = 0; i < json.size(); ++i)
+        {
+            auto scope = context.Enter(i);
+            keys.push_back(ReadKey(json[i], context));
+        }
+        value = LinearCurve<T>(std::move(keys));
+    }
+
+    // Writes a one-key curve as its value, any other as its key list.
+    static nlohmann::json Write(const LinearCurve<T>& value, FieldWriteContext& context)
+    {
+        const auto& keys = value.Keys();
+        if (keys.size() == 1)
+            return FieldCodec<T>::Write(keys.front().value, context);
+        nlohmann::json array = nlohmann::json::array();
+        for (const auto& key : keys)
+            array.push_back({{"t", key.t}, {"value", FieldCodec<T>::Write(key.value, context)}});
+        return array;
+    }
+
+private:
+    // Both members are required: a key without its time or value would silently become zero.
+    static typename LinearCurve<T>::Key ReadKey(const nlohmann::json& json, FieldReadContext& context)
+    {
+        if (!json.is_object() || json.size() != 2 || !json.contains("t") || !json.contains("value"))
+            context.Expected("a key {\"t\": time, \"value\": value}", json);
+        typename LinearCurve<T>::Key key{};
+        {
+            auto scope = context.Enter("t");
+            FieldCodec<float>::Read(json["t"], key.t, context);
+            if (!(key.t >= 0.0f && key.t <= 1.0f))
+                context.Fail("key time must lie in 0..1, got " + FieldReadContext::Describe(json["t"]));
+        }
+        auto scope = context.Enter("value");
+        FieldCodec<T>::Read(json["value"], key.value, context);
+        return key;
+    }
 };
 
 } // namespace rk

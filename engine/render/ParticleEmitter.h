@@ -113,4 +113,20 @@ private:
     std::mt19937 m_Random;
 };
 
+// An emitter in files is its settings; live particles and the clock are run-time state and not saved.
+template <>
+struct FieldCodec<ParticleEmitter>
+{
+    // Reads the settings present in `json`; absent ones keep their values.
+    static void Read(const nlohmann::json& json, ParticleEmitter& value, FieldReadContext& context)
+    {
+        FieldTable<ParticleSettings>::Read(json, value.MutableSettings(), context);
+    }
+    // Writes every setting.
+    static nlohmann::json Write(const ParticleEmitter& value, FieldWriteContext& context)
+    {
+        return FieldTable<ParticleSettings>::Write(value.GetSettings(), context);
+    }
+};
+
 } // namespace rk

@@ -2,6 +2,7 @@
 // How a particle effect looks and behaves: emission, start values and change over each particle's life.
 
 #include "engine/render/LinearCurve.h"
+#include "engine/scene/FieldTable.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -20,6 +21,12 @@ struct ParticleBurst
     float time = 0.0f;
     // Particles emitted.
     int count = 10;
+
+    // Serialised fields, in file order.
+    static void DescribeFields(Fields<ParticleBurst>& fields)
+    {
+        fields("time", &ParticleBurst::time)("count", &ParticleBurst::count);
+    }
 };
 
 // Everything that shapes the effect; plain values with usable defaults.
@@ -59,6 +66,17 @@ struct ParticleSettings
     bool worldSpace = true;
     // Seed of the emitter's random numbers, so runs repeat exactly.
     std::uint32_t seed = 1;
+
+    // Serialised fields, in file order.
+    static void DescribeFields(Fields<ParticleSettings>& fields)
+    {
+        using S = ParticleSettings;
+        fields("duration", &S::duration)("looping", &S::looping)("rate", &S::rate)("bursts", &S::bursts)(
+            "lifetime", &S::lifetime)("speed", &S::speed)("size", &S::size)("startColor", &S::startColor)(
+            "startColorB", &S::startColorB)("gravity", &S::gravity)("coneAngle", &S::coneAngle)(
+            "radius", &S::radius)("sizeOverLife", &S::sizeOverLife)("colorOverLife", &S::colorOverLife)(
+            "maxParticles", &S::maxParticles)("worldSpace", &S::worldSpace)("seed", &S::seed);
+    }
 };
 
 } // namespace rk

@@ -87,7 +87,8 @@ void ParticleSystem::Update()
 
 void ParticleSystem::DescribeFields(Fields<ParticleSystem>& fields)
 {
-    fields("playOnAwake", &ParticleSystem::playOnAwake)("useUnscaledTime", &ParticleSystem::useUnscaledTime);
+    fields("playOnAwake", &ParticleSystem::playOnAwake)("useUnscaledTime", &ParticleSystem::useUnscaledTime)(
+        "settings", &ParticleSystem::m_Emitter);
 }
 
 } // namespace rk

@@ -5,6 +5,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/TextLabel.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace rk
@@ -18,6 +19,7 @@ void RegisterRenderTypes()
     registry.RegisterComponent<Light>("Light");
     registry.RegisterComponent<LineRenderer>("LineRenderer");
     registry.RegisterComponent<ParticleSystem>("ParticleSystem");
+    registry.RegisterComponent<TextLabel>("TextLabel");
 }
 
 } // namespace rk

@@ -4,7 +4,8 @@
 namespace rk
 {
 
-// Registers MeshRenderer, Camera, Light, LineRenderer and ParticleSystem; safe to call more than once.
+// Registers MeshRenderer, Camera, Light, LineRenderer, ParticleSystem and TextLabel; safe to call more
+// than once.
 void RegisterRenderTypes();
 
 } // namespace rk

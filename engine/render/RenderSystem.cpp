@@ -6,6 +6,9 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/TextLabel.h"
+
+#include <optional>
 
 namespace rk
 {
@@ -33,6 +36,31 @@ RenderSystem* RenderSystem::Current()
 void RenderSystem::OnFrameStart(float /*unscaledDt*/)
 {
     m_Queue.Clear();
+}
+
+void RenderSystem::OnUI(float /*unscaledDt*/)
+{
+    DrawLabels();
+}
+
+// Labels are drawn in the UI pass rather than with the scene so that they sit under the UI's panels,
+// and after the camera rig so that world labels follow this frame's camera.
+void RenderSystem::DrawLabels()
+{
+    std::optional<CameraView> view;
+    if (const Camera* camera = Camera::main())
+    {
+        view = camera->View();
+    }
+    const glm::vec2 viewport(static_cast<float>(m_World.screen().width),
+                             static_cast<float>(m_World.screen().height));
+    for (const TextLabel* label : m_World.FindObjectsOfType<TextLabel>())
+    {
+        if (IsDrawn(*label))
+        {
+            label->Draw(m_Queue, viewport, view ? &*view : nullptr);
+        }
+    }
 }
 
 void RenderSystem::OnRender()

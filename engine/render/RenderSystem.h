@@ -30,10 +30,14 @@ public:
 
     // Empties the draw list for the new frame.
     void OnFrameStart(float unscaledDt) override;
+    // Draws the scene's text labels into the 2D layer, under whatever UI draws after them.
+    void OnUI(float unscaledDt) override;
     // Gathers the scene and renders the frame.
     void OnRender() override;
     // Adds the scene's enabled components to the draw list (what OnRender draws).
     void CollectScene();
+    // Adds every enabled text label to the 2D layer, in scene order.
+    void DrawLabels();
 
 private:
     World& m_World;
