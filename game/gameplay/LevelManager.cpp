@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/FieldTable.h"
 #include "engine/scene/Instantiate.h"
@@ -68,9 +69,19 @@ void LevelManager::ResetArea()
         rk::Object::Destroy(CurrentLevel->gameObject());
     QuorvelSDKSlim::StorageManager* storage = QuorvelSDKSlim::StorageManager::Instance();
     const auto& templates = GameConfig::Instance()->Levels.LevelTemplates;
-    const std::size_t index = TemplateIndex(storage->CurrentLevel(), templates.size());
-    rk::GameObject* levelObject = rk::Instantiate(*templates[index], transform());
-    CurrentLevel = levelObject->GetComponent<Level>();
+    // A configuration without templates, or a template without its level root, leaves no level to play.
+    if (templates.empty() || !templates[TemplateIndex(storage->CurrentLevel(), templates.size())])
+    {
+        RK_LOG_ERROR("LevelManager: no level template for level {}", storage->CurrentLevel());
+        return;
+    }
+    const auto& chosen = templates[TemplateIndex(storage->CurrentLevel(), templates.size())];
+    CurrentLevel = rk::Instantiate(*chosen, transform())->GetComponent<Level>();
+    if (!CurrentLevel)
+    {
+        RK_LOG_ERROR("LevelManager: template {} has no Level on its root", chosen.path());
+        return;
+    }
 
     InitPlayers();
     InitBuildingAndFloorTransforms();

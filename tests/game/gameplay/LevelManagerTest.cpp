@@ -321,5 +321,16 @@ TEST_F(LevelManagerTest, CompletionPlaysTheConfettiAtTheBall)
     EXPECT_NEAR(glm::distance(confetti->transform()->position(), ball->transform()->position()), 0.f, 1e-4f);
 }
 
+TEST_F(LevelManagerTest, AConfigurationWithoutTemplatesBuildsNoLevelInsteadOfCrashing)
+{
+    UseTemplates({});
+
+    levelManager = MakeLevelManager(startPlayer);
+    Seconds(0.2f);
+
+    EXPECT_FALSE(levelManager->CurrentLevel);
+    EXPECT_EQ(levelManager->ActivePlayer(), nullptr);
+}
+
 } // namespace
 } // namespace gameplay_test
