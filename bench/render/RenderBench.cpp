@@ -1,9 +1,15 @@
 // Cost of a frame of 2,000 boxes of one material: CPU time to record and submit it, and draw calls.
 
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextLabel.h"
 
 #include <benchmark/benchmark.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -61,6 +67,41 @@ void BM_BatchTwoThousandBoxes(benchmark::State& state)
     state.counters["batches"] = static_cast<double>(batcher.Opaque().size());
 }
 BENCHMARK(BM_BatchTwoThousandBoxes)->Unit(benchmark::kMicrosecond);
+
+// A whole headless frame of a world holding 2,000 box objects and a few labels: what the game pays to
+// walk its scene and gather the draw list, before any GPU work.
+void BM_WorldFrameTwoThousandBoxObjects(benchmark::State& state)
+{
+    rk::World world;
+    auto renderer = std::make_unique<rk::NullRenderer>();
+    const rk::NullRenderer& counts = *renderer;
+    world.AddSystem(std::make_unique<rk::RenderSystem>(world, std::move(renderer), rk::Font::Load()));
+    rk::GameObject* eye = world.CreateGameObject("Main Camera");
+    eye->tag = "MainCamera";
+    eye->transform()->SetPosition({0, 12, -15});
+    eye->transform()->LookAt({0, 0, 30});
+    eye->AddComponent<rk::Camera>();
+    for (int i = 0; i < kBoxes; ++i)
+    {
+        rk::GameObject* box = world.CreateGameObject("Box");
+        box->transform()->SetPosition(
+            {static_cast<float>(i % 40) - 20.0f, 0.5f, static_cast<float>(i / 40) * 1.5f});
+        box->AddComponent<rk::MeshRenderer>()->SetColor({0.9f, 0.4f, 0.2f, 1.0f});
+    }
+    for (int i = 0; i < 4; ++i)
+    {
+        auto* label = world.CreateGameObject("Label")->AddComponent<rk::TextLabel>();
+        label->text = "Level 12";
+        label->screenPosition = {0.5f, 0.2f * static_cast<float>(i + 1)};
+    }
+    for (auto _ : state)
+    {
+        world.RunFrame(1.0f / 60.0f);
+    }
+    state.counters["meshes"] = counts.LastFrameStats().meshes;
+    state.counters["ui_quads"] = counts.LastFrameStats().uiQuads;
+}
+BENCHMARK(BM_WorldFrameTwoThousandBoxObjects)->Unit(benchmark::kMicrosecond);
 
 // One offscreen window and renderer shared by the GPU benchmarks.
 struct OffscreenContext
