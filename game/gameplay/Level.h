@@ -24,7 +24,7 @@ public:
     std::vector<rk::Ref<rk::Transform>> BuildingPositions;
     // Where the scene's floor pieces lie in this level.
     std::vector<rk::Ref<rk::Transform>> FloorTransforms;
-    // The floor segments that hold enemy spots; each must implement IEnemyFloor (others are skipped).
+    // The floor segments that hold enemy spots (FloorManager or any other IEnemyFloor), in order.
     std::vector<rk::Ref<rk::Component>> FloorManagers;
     // Pose of the scene's end floor in this level.
     rk::Ref<rk::Transform> EndFloor;

@@ -252,9 +252,7 @@ void LevelManager::PlayHaptic(services::HapticPattern i_Pattern)
     // Asking the holder for its instance would create an empty one; without a holder nothing vibrates.
     if (QuorvelSDKSlim::Managers::IsInstanceNull())
         return;
-    // The haptic manager sits under the managers holder with the other SDK managers.
-    rk::GameObject* holder = QuorvelSDKSlim::Managers::Instance()->gameObject();
-    if (auto* haptics = holder->GetComponentInChildren<QuorvelSDKSlim::HapticManager>(true))
+    if (QuorvelSDKSlim::HapticManager* haptics = QuorvelSDKSlim::Managers::Instance()->HapticManager.Get())
         haptics->Haptic(i_Pattern, false, true);
 }
 

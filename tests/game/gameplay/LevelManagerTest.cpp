@@ -6,6 +6,8 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/gameplay/IEnemyFloor.h"
 #include "game/gameplay/Level.h"
+#include "sdk/core/HapticManager.h"
+#include "sdk/core/Managers.h"
 
 #include <set>
 
@@ -188,8 +190,8 @@ TEST_F(LevelManagerTest, FloorsActivateInOrderOnlyAfterATenthOfASecond)
         {{"name", "FloorB"}, {"components", {{{"type", "RecordingFloor"}, {"label", "B"}}}}});
     level["children"].push_back(
         {{"name", "FloorA"}, {"components", {{{"type", "RecordingFloor"}, {"label", "A"}}}}});
-    level["components"][0]["FloorManagers"] = {"@Level1/FloorB:RecordingFloor",
-                                               "@Level1/FloorA:RecordingFloor"};
+    // One reference names the component, the other only its object.
+    level["components"][0]["FloorManagers"] = {"@Level1/FloorB:RecordingFloor", "@Level1/FloorA"};
     UseTemplates({Template(LevelDocument("Level0", {{0, 0, 60}})), Template(document)});
 
     levelManager = MakeLevelManager(startPlayer);
@@ -256,6 +258,44 @@ TEST_F(LevelManagerTest, ThrowBlocksEnemiesForAQuarterSecondOfRealTime)
     Seconds(0.1f);
     EXPECT_TRUE(levelManager->IsBallAvailableForEnemy);
 }
+
+struct HapticCase
+{
+    const char* name;
+    void (*moment)(LevelManager&);
+    services::HapticPattern expected;
+};
+
+class PassHaptics : public LevelManagerTest, public ::testing::WithParamInterface<HapticCase>
+{
+};
+
+TEST_P(PassHaptics, EachPassMomentPlaysItsConfiguredPattern)
+{
+    const HapticCase& param = GetParam();
+    auto* managers = QuorvelSDKSlim::Managers::Instance();
+    managers->IsHapticEnabled = true;
+    managers->HapticManager = world.CreateGameObject("Haptics", managers->gameObject())
+                                  ->AddComponent<QuorvelSDKSlim::HapticManager>();
+    levelManager = MakeLevelManager(startPlayer);
+
+    param.moment(*levelManager);
+
+    const auto& records = managers->HapticManager->Player().Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].pattern, param.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, PassHaptics,
+                         ::testing::Values(HapticCase{"Release", [](LevelManager& lm) { lm.BallReleased(); },
+                                                      services::HapticPattern::LightImpact},
+                                           HapticCase{"Catch", [](LevelManager& lm) { lm.BallCatched(); },
+                                                      services::HapticPattern::MediumImpact},
+                                           HapticCase{"ReceiverChange",
+                                                      [](LevelManager& lm)
+                                                      { lm.SwitchPlayer(lm.ActivePlayer(), false); },
+                                                      services::HapticPattern::Selection}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelManagerTest, CatchRaisesBallCatch)
 {
