@@ -471,6 +471,26 @@ TEST_F(PlayerControllerTest, CarrierThrowsOnReleaseAndTheWaitingTeammatesRun)
     EXPECT_EQ(StateOf(Teammate(2)), "MiddleSpeedRun");
 }
 
+TEST_F(PlayerControllerTest, TheEnableLineClipEventShowsTheAimingLineWhichGrowsToItsFullLength)
+{
+    config->Player.DirectionIndicatorLength = 4;
+    config->Player.IndicatorAppearSpeed = 8;
+    BuildLine({{0, 0, 100}});
+    PlayerController* carrier = Teammate(1);
+    StartPlaying();
+    Frames(10);
+    EXPECT_FALSE(carrier->m_Line->enabled());
+
+    carrier->m_Animator->gameObject()->GetComponent<AnimationTrigger>()->OnAnimationEvent("EnableLine");
+    Seconds(1.f);
+
+    ASSERT_TRUE(carrier->m_Line->enabled());
+    const glm::vec3 tip = carrier->m_Line->GetPosition(1);
+    EXPECT_GT(tip.z, 4.f);
+    EXPECT_LE(tip.z, 4.f + 8.f * 0.02f + 1e-4f);
+    EXPECT_FLOAT_EQ(tip.y, -0.3f);
+}
+
 TEST_F(PlayerControllerTest, FailureFreezesEveryPlayer)
 {
     BuildLine({{0, 0, 100}});
