@@ -29,10 +29,10 @@ public:
     LinearCurve(const T& value = T(1)) : m_Keys{{0.0f, value}} {}
     // A straight line from `from` at t = 0 to `to` at t = 1.
     LinearCurve(const T& from, const T& to) : m_Keys{{0.0f, from}, {1.0f, to}} {}
-    // A curve through `keys`; they are sorted by time here.
+    // A curve through `keys`; they are sorted by time here, keys of equal time keeping their order (a step).
     explicit LinearCurve(std::vector<Key> keys) : m_Keys(std::move(keys))
     {
-        std::sort(m_Keys.begin(), m_Keys.end(), [](const Key& a, const Key& b) { return a.t < b.t; });
+        std::stable_sort(m_Keys.begin(), m_Keys.end(), [](const Key& a, const Key& b) { return a.t < b.t; });
         if (m_Keys.empty())
         {
             m_Keys.push_back({0.0f, T(1)});
@@ -82,7 +82,9 @@ struct FieldCodec<LinearCurve<T>>
             return;
         }
         if (json.empty())
+        {
             context.Fail("a curve needs at least one key");
+        }
         std::vector<typename LinearCurve<T>::Key> keys;
         for (std::size_t i = 0; i < json.size(); ++i)
         {
@@ -97,10 +99,14 @@ struct FieldCodec<LinearCurve<T>>
     {
         const auto& keys = value.Keys();
         if (keys.size() == 1)
+        {
             return FieldCodec<T>::Write(keys.front().value, context);
+        }
         nlohmann::json array = nlohmann::json::array();
         for (const auto& key : keys)
+        {
             array.push_back({{"t", key.t}, {"value", FieldCodec<T>::Write(key.value, context)}});
+        }
         return array;
     }
 
@@ -109,13 +115,17 @@ private:
     static typename LinearCurve<T>::Key ReadKey(const nlohmann::json& json, FieldReadContext& context)
     {
         if (!json.is_object() || json.size() != 2 || !json.contains("t") || !json.contains("value"))
+        {
             context.Expected("a key {\"t\": time, \"value\": value}", json);
+        }
         typename LinearCurve<T>::Key key{};
         {
             auto scope = context.Enter("t");
             FieldCodec<float>::Read(json["t"], key.t, context);
             if (!(key.t >= 0.0f && key.t <= 1.0f))
+            {
                 context.Fail("key time must lie in 0..1, got " + FieldReadContext::Describe(json["t"]));
+            }
         }
         auto scope = context.Enter("value");
         FieldCodec<T>::Read(json["value"], key.value, context);

@@ -78,6 +78,7 @@ public:
     static void DescribeFields(Fields<TextLabel>& fields);
 
 private:
+    // Start of the baseline that puts the aligned text on `anchorPixel`.
     glm::vec2 BaselineOrigin(const RenderQueue& queue, const glm::vec2& anchorPixel) const;
 };
 

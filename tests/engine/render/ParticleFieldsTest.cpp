@@ -162,7 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
         FloatCurveCase{"TwoKeys", R"([{"t": 0, "value": 2}, {"t": 1, "value": 4}])", 0.5f, 3.0f},
         FloatCurveCase{"UnsortedKeys", R"([{"t": 1, "value": 0}, {"t": 0, "value": 1}])", 0.25f, 0.75f},
         FloatCurveCase{"BeforeFirstKey", R"([{"t": 0.5, "value": 3}, {"t": 1, "value": 1}])", 0.1f, 3.0f},
-        FloatCurveCase{"SingleKey", R"([{"t": 0.3, "value": 6}])", 0.9f, 6.0f}),
+        FloatCurveCase{"SingleKey", R"([{"t": 0.3, "value": 6}])", 0.9f, 6.0f},
+        FloatCurveCase{"StepAtEqualTimes",
+                       R"([{"t": 0.5, "value": 0}, {"t": 0.5, "value": 1}, {"t": 1, "value": 1}])", 0.75f,
+                       1.0f}),
     [](const testing::TestParamInfo<FloatCurveCase>& info) { return info.param.name; });
 
 TEST(ParticleFields, ColourCurvesTakeColoursAsConstantsAndAsKeyValues)
