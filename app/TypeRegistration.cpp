@@ -7,6 +7,9 @@
 #include "engine/render/RegisterRenderTypes.h"
 #include "engine/scene/RegisterSceneTypes.h"
 #include "game/core/GameCoreTypes.h"
+#include "game/gameplay/GameplayCameraTypes.h"
+#include "game/gameplay/GameplayCoreTypes.h"
+#include "game/gameplay/GameplayWorldTypes.h"
 #include "sdk/core/SdkCoreTypes.h"
 #include "sdk/util/SdkUtilTypes.h"
 
@@ -21,4 +24,7 @@ void RegisterAllTypes()
     QuorvelSDKSlim::RegisterSdkCoreTypes();
     QuorvelSDKSlim::RegisterSdkUtilTypes();
     QuorvelSDKSlim::RegisterGameCoreTypes();
+    RegisterGameplayCoreTypes();
+    RegisterGameplayWorldTypes();
+    RegisterGameplayCameraTypes();
 }

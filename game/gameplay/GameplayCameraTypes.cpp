@@ -1,0 +1,16 @@
+#include "game/gameplay/GameplayCameraTypes.h"
+
+#include "engine/scene/TypeRegistry.h"
+#include "game/gameplay/CameraBehaviour.h"
+#include "game/gameplay/CameraManager.h"
+#include "game/gameplay/ProgressManager.h"
+#include "game/gameplay/ProgressSlider.h"
+
+void RegisterGameplayCameraTypes()
+{
+    rk::TypeRegistry& registry = rk::TypeRegistry::Instance();
+    registry.RegisterComponent<CameraManager>("CameraManager");
+    registry.RegisterComponent<CameraBehaviour>("CameraBehaviour");
+    registry.RegisterComponent<ProgressManager>("ProgressManager");
+    registry.RegisterComponent<ProgressSlider>("ProgressSlider");
+}
