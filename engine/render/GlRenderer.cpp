@@ -15,6 +15,7 @@ namespace
 {
 
 constexpr int kShadowResolution = 2048;
+constexpr int kSamples = 4;
 constexpr GLint kColorUnit = 0;
 constexpr GLint kSecondUnit = 1;
 
@@ -89,6 +90,7 @@ bool GlRenderer::Initialise(std::shared_ptr<const Font> font)
     {
         RK_LOG_WARN("Renderer: the shadow target is not supported; drawing without shadows");
     }
+    m_Multisample = std::make_unique<MultisampleTarget>(kSamples);
     glGenBuffers(1, &m_InstanceBuffer);
     CreateStreamArrays();
     CreateBuiltInTextures(font.get());
@@ -219,13 +221,22 @@ void GlRenderer::Render(const RenderQueue& frame, const glm::ivec2& viewport)
         DrawShadowPass(lightViewProjection);
     }
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // The 2D layer is drawn after the resolve: its shapes and text antialias themselves in the shader.
+    const bool multisampled = m_Multisample->Begin(viewport);
+    if (!multisampled)
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     glViewport(0, 0, viewport.x, viewport.y);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawSky(frame, viewProjection);
     DrawMeshes(frame, viewProjection, shadows ? lightViewProjection : glm::mat4(0.0f));
     DrawEffects(frame, viewProjection);
+    if (multisampled)
+    {
+        m_Multisample->ResolveToScreen();
+    }
     DrawUi(frame);
     glBindVertexArray(0);
     m_HasFrame = true;

@@ -1,10 +1,12 @@
 #pragma once
-// The OpenGL 3.3 renderer: sky, sun shadows, instanced lit meshes, blended effects and the 2D layer.
+// The OpenGL 3.3 renderer: sky, sun shadows, instanced lit meshes and blended effects drawn multisampled,
+// then the 2D layer.
 
 #include "engine/render/EffectGeometry.h"
 #include "engine/render/GpuMesh.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/MeshBatcher.h"
+#include "engine/render/MultisampleTarget.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShadowMap.h"
 
@@ -36,6 +38,8 @@ public:
     void DestroyTexture(TextureId texture) override;
     // Reads the back buffer of the last frame.
     std::optional<Image> ReadPixels() const override;
+    // Samples per pixel the 3D scene is drawn with (0: the driver cannot multisample, edges are aliased).
+    int SceneSamples() const { return m_Multisample ? m_Multisample->Samples() : 0; }
     // Counts of the last frame, including its draw calls.
     const FrameStats& LastFrameStats() const override { return m_Stats; }
 
@@ -62,6 +66,7 @@ private:
     std::unique_ptr<ShaderProgram> m_UiProgram;
     std::array<std::unique_ptr<GpuMesh>, kMeshKindCount> m_Meshes;
     std::unique_ptr<ShadowMap> m_ShadowMap;
+    std::unique_ptr<MultisampleTarget> m_Multisample;
     MeshBatcher m_Batcher;
     EffectGeometry m_Effects;
     GLuint m_InstanceBuffer = 0;

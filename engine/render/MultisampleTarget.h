@@ -1,0 +1,44 @@
+#pragma once
+// The offscreen multisampled target the 3D scene is drawn into, so mesh edges are antialiased.
+
+#include <epoxy/gl.h>
+#include <glm/vec2.hpp>
+
+namespace rk
+{
+
+// Multisampled colour and depth renderbuffers, resolved into the default framebuffer after the scene.
+class MultisampleTarget
+{
+public:
+    // A target of up to `samples` samples per pixel (fewer when the driver allows fewer); needs a current
+    // context. Storage is made on the first Begin.
+    explicit MultisampleTarget(int samples = 4);
+    // Frees the target.
+    ~MultisampleTarget();
+    MultisampleTarget(const MultisampleTarget&) = delete;
+    MultisampleTarget& operator=(const MultisampleTarget&) = delete;
+
+    // Binds the target at `size`, remaking its storage when the size changed; false (nothing bound) when
+    // the driver cannot make one, and the caller draws straight to the screen instead.
+    bool Begin(const glm::ivec2& size);
+    // Resolves the drawn samples into the default framebuffer and leaves that bound.
+    void ResolveToScreen() const;
+    // Samples per pixel in use (0 when multisampling is unavailable).
+    int Samples() const { return m_Samples; }
+
+private:
+    // Makes storage of `size`; false when the framebuffer is incomplete.
+    bool Allocate(const glm::ivec2& size);
+    // Frees the storage.
+    void Release();
+
+    int m_Samples;
+    GLuint m_Framebuffer = 0;
+    GLuint m_Color = 0;
+    GLuint m_Depth = 0;
+    glm::ivec2 m_Size{0, 0};
+    bool m_Complete = false;
+};
+
+} // namespace rk
