@@ -2,9 +2,12 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/FieldTable.h"
 #include "sdk/util/ExtensionMethods.h"
+
+#include <algorithm>
 
 namespace QuorvelSDKSlim
 {
@@ -54,20 +57,28 @@ void ExplodingObjectBase::Explode(glm::vec3 ExplosionCenter)
     if (!ExplodedModel)
         return;
     ShowModels(false);
-    for (std::size_t i = 0; i < ExplodedModelPieces.size() && i < ExplodedModelPiecesPos.size(); ++i)
+    const std::size_t count = std::min(ExplodedModelPieces.size(), ExplodedModelPiecesPos.size());
+    for (std::size_t i = 0; i < count; ++i)
         if (rk::Rigidbody* piece = ExplodedModelPieces[i].Get())
-            LaunchPiece(*piece, ExplodedModelPiecesPos[i], ExplosionCenter);
+            RestorePiece(*piece, ExplodedModelPiecesPos[i]);
+    // The push reads each body's place in the simulation, so the restored poses must reach it first.
+    rk::Physics::SyncTransforms();
+    for (std::size_t i = 0; i < count; ++i)
+        if (rk::Rigidbody* piece = ExplodedModelPieces[i].Get())
+            PushPiece(*piece, ExplosionCenter);
 }
 
-void ExplodingObjectBase::LaunchPiece(rk::Rigidbody& i_Piece, const glm::vec3& i_LocalPosition,
-                                      const glm::vec3& i_Center)
+void ExplodingObjectBase::RestorePiece(rk::Rigidbody& i_Piece, const glm::vec3& i_LocalPosition)
 {
     i_Piece.transform()->SetLocalPosition(i_LocalPosition);
     i_Piece.transform()->SetLocalRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
     i_Piece.SetVelocity(glm::vec3(0.f));
     i_Piece.SetAngularVelocity(glm::vec3(0.f));
     i_Piece.SetIsKinematic(false);
+}
 
+void ExplodingObjectBase::PushPiece(rk::Rigidbody& i_Piece, const glm::vec3& i_Center)
+{
     // The draws happen one per statement so that a seeded run repeats them in this order.
     const float force = rk::Random::Range(ExplosionForceRange.x, ExplosionForceRange.y);
     const float upwards = rk::Random::Range(ExplosionUpModifierRange.x, ExplosionUpModifierRange.y);

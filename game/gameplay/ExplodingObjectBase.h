@@ -68,8 +68,10 @@ public:
 private:
     // Fills the piece lists from the shattered model's children, adding bodies where missing.
     void CollectPieces();
-    // Restores one piece and pushes it.
-    void LaunchPiece(rk::Rigidbody& i_Piece, const glm::vec3& i_LocalPosition, const glm::vec3& i_Center);
+    // Puts one piece back at its recorded place, still and free.
+    void RestorePiece(rk::Rigidbody& i_Piece, const glm::vec3& i_LocalPosition);
+    // Blows one piece away from `i_Center`, with a random sideways push and spin.
+    void PushPiece(rk::Rigidbody& i_Piece, const glm::vec3& i_Center);
     // Shows or hides both models.
     void ShowModels(bool i_Intact);
 };
