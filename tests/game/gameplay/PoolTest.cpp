@@ -1,10 +1,14 @@
 #include "GameplayFixture.h"
 
 #include "engine/core/Transform.h"
+#include "engine/scene/Instantiate.h"
+#include "game/gameplay/GameplayWorldTypes.h"
 #include "game/gameplay/PoolManager.h"
 #include "sdk/core/Spawner.h"
 #include "sdk/core/SpawnerBreeder.h"
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -36,6 +40,8 @@ PoolConfig Single(const std::string& name, int quantity)
 class PoolTest : public GameplayFixture
 {
 protected:
+    PoolTest() { RegisterGameplayWorldTypes(); }
+
     // A pool manager woken with `definitions`; `prepare` may add scene objects under it first.
     PoolManager* MakePools(const std::map<ePoolType, PoolConfig>& definitions,
                            const std::function<void(rk::GameObject*)>& prepare = {})
@@ -228,6 +234,25 @@ TEST_F(PoolTest, DisabledManagerNoLongerFollowsResets)
     gameManager->ResetGame();
 
     EXPECT_EQ(Active(pools, ePoolType::Enemy).size(), 1u);
+}
+
+TEST_F(PoolTest, DefinitionsReadFromADocumentArePrecreatedOnWake)
+{
+    std::filesystem::create_directories(m_Assets / "pool");
+    std::ofstream(m_Assets / "pool" / "Runner.json") << R"({"format": 1, "objects": [{"name": "Runner"}]})";
+    const auto document = rk::Prefab::FromText(R"({"format": 1, "objects": [{"name": "Pools", "components": [
+        {"type": "PoolManager", "PoolItemsDefinition": {
+            "keyData": ["Enemy"],
+            "valueData": [{"Template": "pool/Runner.json", "InitialQuantity": 2}]}}]}]})");
+
+    rk::GameObject* object = rk::Instantiate(*document);
+
+    auto* pools = object->GetComponent<PoolManager>();
+    ASSERT_NE(pools, nullptr);
+    ASSERT_EQ(pools->PoolItemsDefinition.size(), 1u);
+    EXPECT_EQ(pools->PoolItemsDefinition.at(ePoolType::Enemy).InitialQuantity, 2);
+    EXPECT_EQ(Available(pools, ePoolType::Enemy).size(), 2u);
+    EXPECT_NE(PoolManager::GetEnemy(), nullptr);
 }
 
 class SpawnerTest : public GameplayFixture
