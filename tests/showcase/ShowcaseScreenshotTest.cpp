@@ -39,10 +39,13 @@ struct RunResult
     std::string output;
 };
 
+// Sanitizer builds still stop the run on any memory error; only the leak report is off, because the
+// software OpenGL driver unloads at exit and leaves its process-long allocations nameless.
 RunResult RunRelaykick(const std::string& arguments)
 {
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                                std::string(RELAYKICK_BIN) + " " + arguments + " 2>&1";
+    const std::string command =
+        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
+        std::string(RELAYKICK_BIN) + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     std::array<char, 512> buffer{};
