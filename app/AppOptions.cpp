@@ -11,6 +11,9 @@ std::optional<int> AppOptions::Parse(int argc, char** argv, AppOptions& out)
     cli.add_option("--scene", out.scene, "scene document to start with")->capture_default_str();
     cli.add_flag("--headless", out.headless, "no window: null renderer, dummy audio, simulated clock");
     cli.add_option("--frames", out.frames, "stop after N frames")->check(CLI::NonNegativeNumber);
+    cli.add_flag("--autoplay", out.autoplay, "a bot plays: aims at the next receiver, throws, steers");
+    cli.add_option("--levels", out.levels, "with --autoplay, stop after N levels")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--data-dir", out.dataDir, "folder for saved progress");
     cli.add_option("--seed", out.seed, "random seed, for repeatable runs");
     cli.add_flag("--dev", out.dev, "development build: debug features allowed");

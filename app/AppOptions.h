@@ -18,6 +18,10 @@ struct AppOptions
     std::string dataDir;
     // Seed of the world's random generator.
     std::uint32_t seed = 0;
+    // A bot plays through the pointer.
+    bool autoplay = false;
+    // With autoplay, stop after this many level outcomes (0: keep playing).
+    int levels = 0;
     // A development build: debug features allowed.
     bool dev = false;
     // PNG file to write the frame at `screenshotAt` seconds of game time to, then quit (empty: none).

@@ -30,7 +30,7 @@ double NowSeconds()
 AppPlatform::AppPlatform(const AppOptions& options, rk::World& world) : m_Options(options), m_World(world)
 {
     if (!options.headless && !rk::Window::IsDisplayAvailable())
-        std::cout << "relaykick: no display available, running headless\n";
+        std::cout << "relaykick: no display available, running headless with autoplay\n";
     if (!options.headless && rk::Window::IsDisplayAvailable())
         OpenWindow();
     if (!m_Window)
@@ -54,14 +54,22 @@ void AppPlatform::OpenWindow()
     const glm::ivec2 pixels = m_Window->DrawableSize();
     m_World.screen() = {pixels.x, pixels.y, m_Window->DisplayDpi()};
     m_World.AddSystem(std::make_unique<rk::RenderSystem>(m_World, std::move(renderer), rk::Font::Load()));
-    auto pointer = std::make_unique<rk::SdlPointer>(m_Window->Size());
-    pointer->SetWindowSize(m_Window->Size(), pixels);
-    m_Pointer = pointer.get();
-    m_World.AddSystem(std::make_unique<rk::InputSystem>(std::move(pointer)));
+    if (m_Options.autoplay)
+    {
+        // The bot's finger replaces the mouse; the window still shows the game.
+        InstallScriptedPointer();
+    }
+    else
+    {
+        auto pointer = std::make_unique<rk::SdlPointer>(m_Window->Size());
+        pointer->SetWindowSize(m_Window->Size(), pixels);
+        m_Pointer = pointer.get();
+        m_World.AddSystem(std::make_unique<rk::InputSystem>(std::move(pointer)));
+    }
     m_Window->SetPauseCallback(
         [this](bool paused)
         {
-            if (paused)
+            if (paused && m_Pointer)
                 m_Pointer->CancelPress();
             m_World.NotifyApplicationPause(paused);
         });
@@ -74,6 +82,11 @@ void AppPlatform::StartHeadless()
     m_Audio = rk::AudioDevice::Acquire({.driver = "dummy"});
     m_World.AddSystem(
         std::make_unique<rk::RenderSystem>(m_World, std::make_unique<rk::NullRenderer>(), nullptr));
+    InstallScriptedPointer();
+}
+
+void AppPlatform::InstallScriptedPointer()
+{
     auto scripted = std::make_unique<rk::ScriptedPointer>();
     m_Scripted = scripted.get();
     m_World.AddSystem(std::make_unique<rk::InputSystem>(std::move(scripted)));
@@ -83,11 +96,17 @@ bool AppPlatform::PumpEvents()
 {
     if (!m_Window)
         return true;
-    m_Window->PumpEvents([this](const SDL_Event& event) { m_Pointer->HandleEvent(event); });
+    m_Window->PumpEvents(
+        [this](const SDL_Event& event)
+        {
+            if (m_Pointer)
+                m_Pointer->HandleEvent(event);
+        });
     const glm::ivec2 pixels = m_Window->DrawableSize();
     m_World.screen().width = pixels.x;
     m_World.screen().height = pixels.y;
-    m_Pointer->SetWindowSize(m_Window->Size(), pixels);
+    if (m_Pointer)
+        m_Pointer->SetWindowSize(m_Window->Size(), pixels);
     return !m_Window->IsQuitRequested();
 }
 

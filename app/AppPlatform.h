@@ -35,12 +35,14 @@ public:
     bool IsFinished() const { return m_ScreenshotTaken; }
     // Whether the run is headless (asked for, or no display was available).
     bool IsHeadless() const { return m_Headless; }
-    // The scripted pointer of a headless run (the autoplay bot drives it), or null in a window.
+    // The scripted pointer of a headless or autoplay run (the bot drives it), or null.
     rk::ScriptedPointer* ScriptedInput() const { return m_Scripted; }
 
 private:
     void OpenWindow();
     void StartHeadless();
+    // Input from a scripted pointer instead of the mouse.
+    void InstallScriptedPointer();
     void TakeScreenshotWhenDue();
     void WaitForFrameRate() const;
 

@@ -10,6 +10,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/store/SqliteKeyValueStore.h"
 #include "engine/tween/TweenManager.h"
+#include "game/autoplay/AutoplayBot.h"
+#include "game/core/StorageManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -54,6 +56,7 @@ GameApp::GameApp(AppOptions options) : m_Options(std::move(options)) {}
 GameApp::~GameApp()
 {
     // The world's systems use the window's context: tear the world down first.
+    m_Bot.reset();
     m_World.reset();
     m_Platform.reset();
 }
@@ -63,6 +66,8 @@ int GameApp::Run()
     SetUpWorld();
     if (!LoadStartScene())
         return 1;
+    if (WantsAutoplay() && m_Platform->ScriptedInput())
+        m_Bot = std::make_unique<AutoplayBot>(*m_Platform->ScriptedInput(), m_Options.levels);
     RunFrames();
     PrintSummary();
     return 0;
@@ -101,15 +106,30 @@ bool GameApp::LoadStartScene()
 void GameApp::RunFrames()
 {
     while (!m_World->application().quitRequested && !m_Platform->IsFinished() &&
-           (m_Options.frames == 0 || m_FramesRun < m_Options.frames) && m_Platform->PumpEvents())
+           (m_Options.frames == 0 || m_FramesRun < m_Options.frames) && !(m_Bot && m_Bot->IsDone()) &&
+           m_Platform->PumpEvents())
     {
+        if (m_Bot)
+            m_Bot->Tick();
         m_World->RunFrame(m_Platform->NextFrameTime());
         m_Platform->PresentFrame();
         ++m_FramesRun;
     }
 }
 
+bool GameApp::WantsAutoplay() const
+{
+    return m_Options.autoplay || (!m_Options.headless && m_Platform->IsHeadless());
+}
+
 void GameApp::PrintSummary() const
 {
     std::cout << "relaykick: " << m_FramesRun << " frames, " << m_World->time().time << " s of game time\n";
+    const int coins = QuorvelSDKSlim::StorageManager::IsInstanceNull()
+                          ? 0
+                          : QuorvelSDKSlim::StorageManager::Instance()->CoinsAmount();
+    const int won = m_Bot ? m_Bot->Stats().won : 0;
+    const int lost = m_Bot ? m_Bot->Stats().lost : 0;
+    std::cout << "relaykick: levels won " << won << ", lost " << lost << "; coins " << coins << "; time "
+              << m_World->time().time << " s\n";
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 class AppPlatform;
+class AutoplayBot;
 
 namespace rk
 {
@@ -28,9 +29,12 @@ private:
     bool LoadStartScene();
     void RunFrames();
     void PrintSummary() const;
+    // Whether the bot should play this run: asked for, or nobody can (no display).
+    bool WantsAutoplay() const;
 
     AppOptions m_Options;
     std::unique_ptr<rk::World> m_World;
     std::unique_ptr<AppPlatform> m_Platform;
+    std::unique_ptr<AutoplayBot> m_Bot;
     long long m_FramesRun = 0;
 };

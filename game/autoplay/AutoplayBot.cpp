@@ -1,0 +1,320 @@
+#include "game/autoplay/AutoplayBot.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/ScriptedPointer.h"
+#include "game/autoplay/ResultScreenStandIn.h"
+#include "game/autoplay/ScreenView.h"
+#include "game/core/GameManager.h"
+#include "game/gameplay/BallManager.h"
+#include "game/gameplay/Level.h"
+#include "game/gameplay/LevelManager.h"
+#include "game/gameplay/ObstacleMover.h"
+#include "game/gameplay/PlayerController.h"
+
+#include <algorithm>
+#include <cmath>
+
+using QuorvelSDKSlim::GameManager;
+using QuorvelSDKSlim::GameManagerV1::eGameState;
+
+namespace
+{
+// Pointer height while playing: well below the top band that ignores releases.
+constexpr float kPointerHeight = 300.f;
+// Frames the thrower must hold the ball still before the bot starts to aim.
+constexpr int kSteadyFrames = 8;
+// Frames the finish targets must rest before the bot aims the last throw.
+constexpr int kTargetSteadyFrames = 12;
+// Longest hold while aiming; a carrier walks while the pointer is down.
+constexpr int kMaxAimFrames = 30;
+// Aim error small enough to release, in pixels.
+constexpr float kAimTolerance = 1.5f;
+// Pixels of drag per pixel of aim error: the kicker circles slowly, a carrier turns fast.
+constexpr float kKickerGain = 2.5f;
+constexpr float kCarrierGain = 0.45f;
+// Largest sideways drag in one frame.
+constexpr float kMaxDragStep = 160.f;
+// The ball counts as flying above this speed and as held below the still speed.
+constexpr float kFlyingSpeed = 5.f;
+constexpr float kStillSpeed = 3.f;
+// The ball counts as held within this distance of the thrower.
+constexpr float kHeldDistance = 2.5f;
+// Steering: predicted misses below this are left alone; steering stops this close to the target.
+constexpr float kSteerDeadZone = 0.5f;
+constexpr float kSteerStopDistance = 8.f;
+// Pixels of drag per unit of predicted miss, per frame.
+constexpr float kSteerGain = 40.f;
+// Pointer keeps this far from the screen's sides.
+constexpr float kEdgeMargin = 40.f;
+// Frames to wait for the ball to leave after a release before looking again.
+constexpr int kMaxReleaseFrames = 90;
+// Seconds after a reset before the next level is started.
+constexpr float kStartDelay = 0.4f;
+
+float Yaw(const rk::Transform& i_Transform)
+{
+    const glm::vec3 forward = i_Transform.forward();
+    return std::atan2(forward.x, forward.z);
+}
+
+glm::vec3 Horizontal(glm::vec3 i_Vector)
+{
+    i_Vector.y = 0.f;
+    return i_Vector;
+}
+
+} // namespace
+
+AutoplayBot::AutoplayBot(rk::ScriptedPointer& i_Pointer, int i_LevelLimit)
+    : m_Pointer(i_Pointer), m_LevelLimit(i_LevelLimit)
+{
+}
+
+void AutoplayBot::Tick()
+{
+    if (m_Done || GameManager::IsInstanceNull() || LevelManager::IsInstanceNull() ||
+        BallManager::IsInstanceNull())
+        return;
+    const float now = rk::Time::time();
+    ObserveBall();
+    switch (GameManager::Instance()->GameState)
+    {
+    case eGameState::Idle:
+        WaitToStart(now);
+        break;
+    case eGameState::Playing:
+        Play(now);
+        break;
+    case eGameState::Finished:
+        HandleOutcome(true, now);
+        break;
+    case eGameState::GameOver:
+    case eGameState::GamePreOver:
+        HandleOutcome(false, now);
+        break;
+    default:
+        break;
+    }
+}
+
+void AutoplayBot::ObserveBall()
+{
+    const glm::vec3 position = BallManager::Instance()->transform()->position();
+    const float dt = rk::Time::deltaTime();
+    m_BallVelocity = (m_HasBallSample && dt > 0.f) ? (position - m_BallPosition) / dt : glm::vec3(0.f);
+    m_BallPosition = position;
+    m_HasBallSample = true;
+}
+
+void AutoplayBot::WaitToStart(float i_Now)
+{
+    m_OutcomeSeen = false;
+    m_Phase = Phase::Observing;
+    if (i_Now >= m_StartAt)
+        GameManager::Instance()->StartGame();
+}
+
+void AutoplayBot::HandleOutcome(bool i_Won, float i_Now)
+{
+    Lift();
+    if (!m_OutcomeSeen)
+    {
+        m_OutcomeSeen = true;
+        m_OutcomeTime = i_Now;
+        (i_Won ? m_Stats.won : m_Stats.lost) += 1;
+        if (i_Won)
+            ResultScreenStandIn::PayLevelCoins();
+    }
+    if (!ResultScreenStandIn::IsResetDue(m_OutcomeTime, i_Now))
+        return;
+    if (m_LevelLimit > 0 && m_Stats.Played() >= m_LevelLimit)
+    {
+        m_Done = true;
+        return;
+    }
+    ResultScreenStandIn::ResetGame();
+    m_StartAt = i_Now + kStartDelay;
+    m_Target = nullptr;
+}
+
+void AutoplayBot::Play(float)
+{
+    PlayerController* carrier = LevelManager::Instance()->ActivePlayer();
+    if (!carrier)
+        return;
+    switch (m_Phase)
+    {
+    case Phase::Observing:
+        Observe(*carrier);
+        break;
+    case Phase::Aiming:
+        Aim(*carrier);
+        break;
+    case Phase::Releasing:
+        if (glm::length(m_BallVelocity) > kFlyingSpeed)
+            m_Phase = Phase::InFlight;
+        else if (++m_ReleaseFrames > kMaxReleaseFrames)
+            m_Phase = Phase::Observing;
+        break;
+    case Phase::InFlight:
+        Steer();
+        break;
+    }
+}
+
+void AutoplayBot::Observe(PlayerController& i_Carrier)
+{
+    const float yaw = Yaw(*i_Carrier.transform());
+    const bool held = glm::distance(m_BallPosition, i_Carrier.transform()->position()) < kHeldDistance &&
+                      glm::length(m_BallVelocity) < kStillSpeed && std::abs(yaw - m_LastYaw) < 1e-3f;
+    m_LastYaw = yaw;
+    m_SteadyFrames = held ? m_SteadyFrames + 1 : 0;
+    if (m_SteadyFrames < kSteadyFrames)
+        return;
+    const std::optional<glm::vec3> target = AimTarget(i_Carrier);
+    const std::optional<float> error = target ? AimError(i_Carrier, *target) : std::nullopt;
+    if (!error)
+        return;
+    // Start the drag on the side away from the turn, so the whole turn fits on the screen.
+    const float side = *error > 0.f ? -1.f : 1.f;
+    m_PointerPosition = {ScreenView::Width() * (0.5f + 0.3f * side), kPointerHeight};
+    m_Pointer.PressAt(m_PointerPosition);
+    m_Held = true;
+    m_AimFrames = 0;
+    m_Phase = Phase::Aiming;
+}
+
+void AutoplayBot::Aim(PlayerController& i_Carrier)
+{
+    const std::optional<glm::vec3> target = AimTarget(i_Carrier);
+    const std::optional<float> error = target ? AimError(i_Carrier, *target) : std::nullopt;
+    ++m_AimFrames;
+    if (!error || std::abs(*error) < kAimTolerance || m_AimFrames > kMaxAimFrames)
+    {
+        Lift();
+        m_Phase = Phase::Releasing;
+        m_ReleaseFrames = 0;
+        return;
+    }
+    const bool kicker = i_Carrier.m_PlayerState == ePlayerStates::FirstOne;
+    const float gain = kicker ? kKickerGain : kCarrierGain;
+    if (!DragBy(std::clamp(*error * gain, -kMaxDragStep, kMaxDragStep)))
+    {
+        // Out of room on the screen: throw with the aim reached so far.
+        Lift();
+        m_Phase = Phase::Releasing;
+        m_ReleaseFrames = 0;
+    }
+}
+
+void AutoplayBot::Steer()
+{
+    PlayerController* carrier = LevelManager::Instance()->ActivePlayer();
+    const std::optional<glm::vec3> target = carrier ? AimTarget(*carrier) : std::nullopt;
+    const glm::vec3 velocity = Horizontal(m_BallVelocity);
+    if (!target || glm::length(velocity) < kFlyingSpeed)
+    {
+        Lift();
+        m_Phase = Phase::Observing;
+        m_SteadyFrames = 0;
+        return;
+    }
+    const glm::vec3 toTarget = Horizontal(*target - m_BallPosition);
+    const glm::vec3 heading = glm::normalize(velocity);
+    const float ahead = glm::dot(toTarget, heading);
+    if (ahead < kSteerStopDistance)
+    {
+        Lift();
+        return;
+    }
+    // Sideways miss of the straight path, measured along world x, the only axis the drag pushes on.
+    const glm::vec3 miss = toTarget - heading * ahead;
+    if (std::abs(miss.x) < kSteerDeadZone)
+    {
+        Lift();
+        return;
+    }
+    if (!m_Held)
+    {
+        m_PointerPosition = {ScreenView::Width() * (miss.x > 0.f ? 0.2f : 0.8f), kPointerHeight};
+        m_Pointer.PressAt(m_PointerPosition);
+        m_Held = true;
+        return;
+    }
+    // Out of room, the finger lifts and comes down again on the far side next frame.
+    if (!DragBy(std::clamp(miss.x * kSteerGain, -kMaxDragStep, kMaxDragStep)))
+        Lift();
+}
+
+std::optional<glm::vec3> AutoplayBot::AimTarget(PlayerController& i_Carrier)
+{
+    PlayerController* receiver = LevelManager::Instance()->NextPlayer();
+    if (receiver && receiver != &i_Carrier)
+        return receiver->transform()->position();
+    return FinishTarget();
+}
+
+std::optional<glm::vec3> AutoplayBot::FinishTarget()
+{
+    const rk::Ref<Level>& level = LevelManager::Instance()->CurrentLevel;
+    if (!level)
+        return std::nullopt;
+    if (!m_Target)
+    {
+        ObstacleMover* best = nullptr;
+        for (ObstacleMover* target : level->gameObject()->GetComponentsInChildren<ObstacleMover>())
+            if (!target->m_IsLastOne && (!best || target->m_Combo > best->m_Combo))
+                best = target;
+        if (!best)
+            return std::nullopt;
+        m_Target = best->transform();
+        m_TargetLast = m_Target->position();
+        m_TargetSteadyFrames = 0;
+    }
+    const glm::vec3 position = m_Target->position();
+    const float dt = rk::Time::deltaTime();
+    m_TargetVelocity = dt > 0.f ? (position - m_TargetLast) / dt : glm::vec3(0.f);
+    m_TargetLast = position;
+    const bool resting = std::abs(m_TargetVelocity.y) < 0.01f;
+    m_TargetSteadyFrames = resting ? m_TargetSteadyFrames + 1 : 0;
+    if (m_TargetSteadyFrames < kTargetSteadyFrames)
+        return std::nullopt;
+    // A swinging target is led by the time the ball takes to get there.
+    const float speed = std::max(glm::length(Horizontal(m_BallVelocity)), 40.f);
+    const float lead = glm::length(Horizontal(position - m_BallPosition)) / speed;
+    return position + Horizontal(m_TargetVelocity) * lead;
+}
+
+std::optional<float> AutoplayBot::AimError(PlayerController& i_Carrier, const glm::vec3& i_Target) const
+{
+    // The aim line runs from the ball along the thrower's heading; its far end is compared with the
+    // target at the target's own distance.
+    const glm::vec3 forward = glm::normalize(Horizontal(i_Carrier.transform()->forward()));
+    const float distance = glm::length(Horizontal(i_Target - m_BallPosition));
+    glm::vec3 aimEnd = m_BallPosition + forward * distance;
+    aimEnd.y = i_Target.y;
+    const std::optional<glm::vec2> target = ScreenView::Project(i_Target);
+    const std::optional<glm::vec2> aim = ScreenView::Project(aimEnd);
+    if (!target || !aim)
+        return std::nullopt;
+    return target->x - aim->x;
+}
+
+bool AutoplayBot::DragBy(float i_Dx)
+{
+    const float x = m_PointerPosition.x + i_Dx;
+    if (x < kEdgeMargin || x > ScreenView::Width() - kEdgeMargin)
+        return false;
+    m_PointerPosition.x = x;
+    m_Pointer.MoveTo(m_PointerPosition);
+    return true;
+}
+
+void AutoplayBot::Lift()
+{
+    if (!m_Held)
+        return;
+    m_Pointer.ReleaseAt(m_PointerPosition);
+    m_Held = false;
+}

@@ -1,0 +1,99 @@
+#pragma once
+// A bot that plays the game through the pointer alone, as a player would: it starts each level, drags
+// sideways to turn the kicker or carrier towards the next receiver, releases to throw, drags to steer
+// the ball in flight and aims the last throw at a finish target. It reads only what is on screen: the
+// positions of the teammates, the ball and the targets, projected with the main camera.
+
+#include "game/autoplay/AutoplayStats.h"
+
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+#include <glm/glm.hpp>
+
+#include <optional>
+
+class PlayerController;
+namespace rk
+{
+class ScriptedPointer;
+}
+
+// Drives one scripted pointer; call Tick once before every frame of the world.
+class AutoplayBot
+{
+public:
+    // A bot on `i_Pointer` that stops after `i_LevelLimit` outcomes (0: never).
+    AutoplayBot(rk::ScriptedPointer& i_Pointer, int i_LevelLimit);
+
+    // Looks at the screen and queues this frame's pointer step.
+    void Tick();
+    // Levels won and lost so far.
+    const AutoplayStats& Stats() const { return m_Stats; }
+    // Whether the level limit has been reached and the last outcome has been shown.
+    bool IsDone() const { return m_Done; }
+
+private:
+    // What the bot is doing with the current level.
+    enum class Phase
+    {
+        // Watching the ball come to rest with the next thrower.
+        Observing,
+        // Holding the pointer and turning the thrower.
+        Aiming,
+        // Released; waiting for the ball to leave.
+        Releasing,
+        // The ball flies; steering it.
+        InFlight,
+    };
+
+    // Before the level: starts it once the scene has settled.
+    void WaitToStart(float i_Now);
+    // After an outcome: counts it, then resets once the result would have been dismissed.
+    void HandleOutcome(bool i_Won, float i_Now);
+    // One frame of play.
+    void Play(float i_Now);
+    // Waits for the thrower to hold the ball still, then presses.
+    void Observe(PlayerController& i_Carrier);
+    // Turns the thrower until the aim line points at the target, then releases.
+    void Aim(PlayerController& i_Carrier);
+    // Steers the flying ball towards the target until it is close.
+    void Steer();
+
+    // Where the current throw should go: the receiver, or the chosen finish target on the last throw.
+    std::optional<glm::vec3> AimTarget(PlayerController& i_Carrier);
+    // The finish target worth the most among the still ones (else among all), once they have risen.
+    std::optional<glm::vec3> FinishTarget();
+    // Screen-x error between the target and the end of the thrower's aim line, in pixels.
+    std::optional<float> AimError(PlayerController& i_Carrier, const glm::vec3& i_Target) const;
+    // Moves the held pointer sideways by `i_Dx` pixels; false, without moving, when the screen ends first.
+    bool DragBy(float i_Dx);
+    // Lifts the pointer if it is held.
+    void Lift();
+    // Records the ball's observed motion for this frame.
+    void ObserveBall();
+
+    rk::ScriptedPointer& m_Pointer;
+    int m_LevelLimit = 0;
+    AutoplayStats m_Stats;
+    bool m_Done = false;
+
+    Phase m_Phase = Phase::Observing;
+    bool m_OutcomeSeen = false;
+    float m_OutcomeTime = 0.f;
+    float m_StartAt = 0.4f;
+    glm::vec2 m_PointerPosition{0.f};
+    bool m_Held = false;
+    int m_SteadyFrames = 0;
+    int m_AimFrames = 0;
+    int m_ReleaseFrames = 0;
+    float m_LastYaw = 0.f;
+    glm::vec3 m_BallPosition{0.f};
+    glm::vec3 m_BallVelocity{0.f};
+    bool m_HasBallSample = false;
+    // The finish target aimed at and its observed motion.
+    rk::Ref<rk::Transform> m_Target;
+    glm::vec3 m_TargetLast{0.f};
+    glm::vec3 m_TargetVelocity{0.f};
+    int m_TargetSteadyFrames = 0;
+};
