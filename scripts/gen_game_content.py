@@ -220,7 +220,7 @@ def level_document(plan):
             # Solid pads around both players, a field of falling tiles between them.
             poses.append(slab(positions[s], positions[s + 1], -6.0, 14.0))
             poses.append(slab(positions[s], positions[s + 1], -14.0, 6.0, from_end=True))
-            tiles += tile_field(s, positions[s], positions[s + 1], 14.0)
+            tiles += tile_field(name, s, positions[s], positions[s + 1], 14.0)
         else:
             poses.append(slab(positions[s], positions[s + 1], -6.0, 6.0, whole=True))
     end_z = positions[-1][1]
@@ -312,7 +312,7 @@ def slab(a, b, before, after, from_end=False, whole=False):
     return (x0 + ux * mid, z0 + uz * mid), math.degrees(math.atan2(ux, uz)), s1 - s0
 
 
-def tile_field(segment, a, b, pad):
+def tile_field(level, segment, a, b, pad):
     """Falling tiles covering the segment a-b between its two pads, three abreast."""
     (x0, z0), (x1, z1) = a, b
     length = math.hypot(x1 - x0, z1 - z0)
@@ -323,12 +323,20 @@ def tile_field(segment, a, b, pad):
         for col in range(3):
             side = (col - 1) * 4.0
             cx, cz = x0 + ux * (s + 2) + uz * side, z0 + uz * (s + 2) - ux * side
-            tile = box("Tile%d_%d_%d" % (segment, row, col), [cx, -0.5, cz], [3.9, 1, 3.9],
-                       [1.0, 0.62, 0.3] if (row + col) % 2 else [1.0, 0.78, 0.45], LAYER_FLOOR, rotation=[0, yaw, 0])
+            name = "Tile%d_%d_%d" % (segment, row, col)
+            # The shaking, falling part carries no solid shape: a shaken solid would fling the ball
+            # into the air. The ball rests on a still slab that drops away with the tile's fall.
+            tile = box("Visual", [0, 0, 0], [3.9, 1, 3.9],
+                       [1.0, 0.62, 0.3] if (row + col) % 2 else [1.0, 0.78, 0.45], LAYER_FLOOR, collider=False)
+            tile["transform"].pop("position")
             tile["children"] = [{"name": "Trigger", "transform": {"position": [0, 1.0, 0]},
                                  "components": [{"type": "BoxCollider", "isTrigger": True, "size": [1, 1.2, 1]},
                                                 {"type": "DestructableFloor"}]}]
-            tiles.append(tile)
+            slab_ = {"name": "Support", "layer": LAYER_FLOOR, "transform": {"scale": [3.9, 1, 3.9]},
+                     "components": [{"type": "BoxCollider"}, {"type": "TileSupport",
+                                                              "m_Tile": "@%s/Tiles/%s/Visual" % (level, name)}]}
+            tiles.append({"name": name, "transform": {"position": rounded([cx, -0.5, cz]), "rotation": [0, yaw, 0]},
+                          "children": [tile, slab_]})
         row += 1
         s += 4.0
     return tiles
@@ -356,9 +364,10 @@ def finish_row(level, end_z, x):
                                           {"type": "Rigidbody", "mass": 1, "isKinematic": True,
                                            "useGravity": False},
                                           {"type": "BoxCollider"}]})
-        path = "@%s/FinishRow/%s" % (level, name)
-        targets.append({
-            "name": name, "transform": {"position": rounded([tx, TARGET_HEIGHT, z])},
+        path = "@%s/FinishRow/Slot%d/%s" % (level, i, name)
+        # A target swings by setting its local x, so each one sits at the origin of its own slot.
+        targets.append({"name": "Slot%d" % i, "transform": {"position": rounded([tx, 0, z])}, "children": [{
+            "name": name, "transform": {"position": [0, TARGET_HEIGHT, 0]},
             "components": [{"type": "BoxCollider", "isTrigger": True, "size": [3.2, 3.2, 1.0]},
                            {"type": "ObstacleMover", "m_Renderer": path + "/Ring:MeshRenderer",
                             "m_DestructableRenderer": [path + "/Shard%d:MeshRenderer" % k for k in range(4)],
@@ -371,7 +380,7 @@ def finish_row(level, end_z, x):
                           "children": [{"name": "Label", "components": [{
                               "type": "TextLabel", "text": "x%d" % combo, "fontSize": 44, "color": [1, 1, 1, 1],
                               "outlineColor": [0.1, 0.12, 0.3, 1], "outlineWidth": 4, "anchor": "World",
-                              "worldOffset": [0, 2.4, 0]}]}]}] + shards})
+                              "worldOffset": [0, 2.4, 0]}]}]}] + shards}]})
     end_piece = {"name": "EndPiece", "transform": {"position": rounded([x, 3, z + 12]), "scale": [40, 14, 1]},
                  "components": [{"type": "BoxCollider", "isTrigger": True},
                                 {"type": "ObstacleMover", "m_Index": 0, "m_IsLastOne": True, "m_Combo": 1}]}

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedPointer.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/autoplay/ResultScreenStandIn.h"
 #include "game/autoplay/ScreenView.h"
 #include "game/core/GameManager.h"
@@ -66,8 +67,8 @@ glm::vec3 Horizontal(glm::vec3 i_Vector)
 
 } // namespace
 
-AutoplayBot::AutoplayBot(rk::ScriptedPointer& i_Pointer, int i_LevelLimit)
-    : m_Pointer(i_Pointer), m_LevelLimit(i_LevelLimit)
+AutoplayBot::AutoplayBot(rk::ScriptedPointer& i_Pointer, int i_LevelLimit, int i_WantedMultiplier)
+    : m_Pointer(i_Pointer), m_LevelLimit(i_LevelLimit), m_WantedMultiplier(i_WantedMultiplier)
 {
 }
 
@@ -264,26 +265,34 @@ std::optional<glm::vec3> AutoplayBot::FinishTarget()
     {
         ObstacleMover* best = nullptr;
         for (ObstacleMover* target : level->gameObject()->GetComponentsInChildren<ObstacleMover>())
-            if (!target->m_IsLastOne && (!best || target->m_Combo > best->m_Combo))
+        {
+            if (target->m_IsLastOne)
+                continue;
+            const bool wanted = target->m_Combo == m_WantedMultiplier;
+            const bool bestWanted = best && best->m_Combo == m_WantedMultiplier;
+            if (!best || (wanted && !bestWanted) || (!bestWanted && target->m_Combo > best->m_Combo))
                 best = target;
+        }
         if (!best)
             return std::nullopt;
-        m_Target = best->transform();
-        m_TargetLast = m_Target->position();
+        m_Target = best;
+        m_TargetLast = best->transform()->position();
         m_TargetSteadyFrames = 0;
     }
-    const glm::vec3 position = m_Target->position();
+    const glm::vec3 position = m_Target->transform()->position();
     const float dt = rk::Time::deltaTime();
-    m_TargetVelocity = dt > 0.f ? (position - m_TargetLast) / dt : glm::vec3(0.f);
+    const float rise = dt > 0.f ? (position.y - m_TargetLast.y) / dt : 0.f;
     m_TargetLast = position;
-    const bool resting = std::abs(m_TargetVelocity.y) < 0.01f;
-    m_TargetSteadyFrames = resting ? m_TargetSteadyFrames + 1 : 0;
+    // Only a target on show counts: hidden ones wait below their place.
+    const bool shown = m_Target->m_Renderer && m_Target->m_Renderer->gameObject()->activeInHierarchy();
+    m_TargetSteadyFrames = shown && std::abs(rise) < 0.01f ? m_TargetSteadyFrames + 1 : 0;
+    // A target starts swinging from the middle of its swing the moment it stops rising: aiming at that
+    // middle hits it wherever the swing has taken it by the time the ball arrives.
+    if (m_TargetSteadyFrames == 1)
+        m_TargetCentre = position;
     if (m_TargetSteadyFrames < kTargetSteadyFrames)
         return std::nullopt;
-    // A swinging target is led by the time the ball takes to get there.
-    const float speed = std::max(glm::length(Horizontal(m_BallVelocity)), 40.f);
-    const float lead = glm::length(Horizontal(position - m_BallPosition)) / speed;
-    return position + Horizontal(m_TargetVelocity) * lead;
+    return m_TargetCentre;
 }
 
 std::optional<float> AutoplayBot::AimError(PlayerController& i_Carrier, const glm::vec3& i_Target) const

@@ -13,6 +13,7 @@
 
 #include <optional>
 
+class ObstacleMover;
 class PlayerController;
 namespace rk
 {
@@ -23,8 +24,9 @@ class ScriptedPointer;
 class AutoplayBot
 {
 public:
-    // A bot on `i_Pointer` that stops after `i_LevelLimit` outcomes (0: never).
-    AutoplayBot(rk::ScriptedPointer& i_Pointer, int i_LevelLimit);
+    // A bot on `i_Pointer` that stops after `i_LevelLimit` outcomes (0: never) and aims its last throws at
+    // the target worth `i_WantedMultiplier` (0: the best one it can hit).
+    AutoplayBot(rk::ScriptedPointer& i_Pointer, int i_LevelLimit, int i_WantedMultiplier = 0);
 
     // Looks at the screen and queues this frame's pointer step.
     void Tick();
@@ -62,7 +64,7 @@ private:
 
     // Where the current throw should go: the receiver, or the chosen finish target on the last throw.
     std::optional<glm::vec3> AimTarget(PlayerController& i_Carrier);
-    // The finish target worth the most among the still ones (else among all), once they have risen.
+    // The finish target aimed at (the wanted one, else the best), once the targets have risen.
     std::optional<glm::vec3> FinishTarget();
     // Screen-x error between the target and the end of the thrower's aim line, in pixels.
     std::optional<float> AimError(PlayerController& i_Carrier, const glm::vec3& i_Target) const;
@@ -75,6 +77,7 @@ private:
 
     rk::ScriptedPointer& m_Pointer;
     int m_LevelLimit = 0;
+    int m_WantedMultiplier = 0;
     AutoplayStats m_Stats;
     bool m_Done = false;
 
@@ -91,9 +94,9 @@ private:
     glm::vec3 m_BallPosition{0.f};
     glm::vec3 m_BallVelocity{0.f};
     bool m_HasBallSample = false;
-    // The finish target aimed at and its observed motion.
-    rk::Ref<rk::Transform> m_Target;
+    // The finish target aimed at, its last observed position and the middle of its swing.
+    rk::Ref<ObstacleMover> m_Target;
     glm::vec3 m_TargetLast{0.f};
-    glm::vec3 m_TargetVelocity{0.f};
+    glm::vec3 m_TargetCentre{0.f};
     int m_TargetSteadyFrames = 0;
 };

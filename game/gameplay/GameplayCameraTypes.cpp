@@ -5,6 +5,7 @@
 #include "game/gameplay/CameraManager.h"
 #include "game/gameplay/ProgressManager.h"
 #include "game/gameplay/ProgressSlider.h"
+#include "game/gameplay/TileSupport.h"
 
 void RegisterGameplayCameraTypes()
 {
@@ -13,4 +14,5 @@ void RegisterGameplayCameraTypes()
     registry.RegisterComponent<CameraBehaviour>("CameraBehaviour");
     registry.RegisterComponent<ProgressManager>("ProgressManager");
     registry.RegisterComponent<ProgressSlider>("ProgressSlider");
+    registry.RegisterComponent<TileSupport>("TileSupport");
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Registration of the camera and progress component types with the scene loader.
+// Registration of the camera, progress and level-content component types with the scene loader.
 
-// Registers the camera manager, camera behaviour, progress manager and progress slider.
+// Registers the camera manager, camera behaviour, progress manager, progress slider and tile support.
 void RegisterGameplayCameraTypes();
