@@ -15,6 +15,7 @@
 #include "game/gameplay/Level.h"
 #include "game/gameplay/LevelManager.h"
 #include "game/gameplay/ObstacleMover.h"
+#include "game/gameplay/PlayerController.h"
 #include "sdk/core/GameManagerBase.h"
 
 #include <gtest/gtest.h>
@@ -172,5 +173,40 @@ TEST_F(GameplayRulesTest, CompletingALevelStoresTheNextAndRebuildsIt)
     EXPECT_EQ(Levels()->Players.size(), 4u);
     EXPECT_EQ(Levels()->NextPlayer(), Levels()->Players[1].Get());
 }
+
+} // namespace
+
+namespace
+{
+
+// A kick turned by some degrees from the first receiver, and whether he catches it.
+struct AimCase
+{
+    const char* name;
+    float degrees;
+    bool caught;
+};
+
+class PassAimTest : public GameSceneFixture, public ::testing::WithParamInterface<AimCase>
+{
+};
+
+TEST_P(PassAimTest, OnlyAPassAimedAtTheReceiverReachesHim)
+{
+    LoadAtLevel(1);
+    StartLevel();
+    PlayerController* kicker = Levels()->ActivePlayer();
+    KickTurnedBy(GetParam().degrees);
+    ASSERT_TRUE(WaitForFlight());
+    const bool caught = RunUntil([&] { return Levels()->ActivePlayer() != kicker; }, 3.f);
+    EXPECT_EQ(caught, GetParam().caught);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kicks, PassAimTest,
+                         ::testing::Values(AimCase{"Straight", 0.f, true},
+                                           AimCase{"SlightlyLeft", -1.f, true},
+                                           AimCase{"CarelessRight", 5.f, false},
+                                           AimCase{"CarelessLeft", -5.f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
