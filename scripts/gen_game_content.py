@@ -436,14 +436,14 @@ def confetti(k):
 
 
 def ball():
-    trail = {"duration": 1, "looping": True, "rate": 70, "lifetime": [0.35, 0.5], "speed": [0, 0.3],
-             "size": [0.35, 0.5], "startColor": [1, 1, 1, 0.8], "startColorB": [0.8, 0.95, 1, 0.8],
+    trail = {"duration": 1, "looping": True, "rate": 120, "lifetime": [0.25, 0.35], "speed": [0, 0.2],
+             "size": [0.22, 0.32], "startColor": [1, 1, 1, 0.8], "startColorB": [0.8, 0.95, 1, 0.8],
              "coneAngle": 180, "radius": 0.1,
              "sizeOverLife": [{"t": 0, "value": 1}, {"t": 1, "value": 0.2}],
              "colorOverLife": [{"t": 0, "value": [1, 1, 1, 1]}, {"t": 1, "value": [1, 1, 1, 0]}],
              "maxParticles": 60, "worldSpace": True, "seed": 5}
-    glow = {"duration": 1, "looping": True, "rate": 10, "lifetime": [0.5, 0.7], "speed": [0.2, 0.5],
-            "size": [0.5, 0.7], "startColor": [1, 0.95, 0.5, 0.5], "startColorB": [1, 1, 1, 0.5],
+    glow = {"duration": 1, "looping": True, "rate": 8, "lifetime": [0.3, 0.45], "speed": [0.2, 0.4],
+            "size": [0.25, 0.35], "startColor": [1, 0.95, 0.5, 0.5], "startColorB": [1, 1, 1, 0.5],
             "coneAngle": 180, "colorOverLife": [{"t": 0, "value": [1, 1, 1, 1]}, {"t": 1, "value": [1, 1, 1, 0]}],
             "maxParticles": 20, "worldSpace": True, "seed": 6}
     burst = {"duration": 0.5, "looping": False, "bursts": [{"time": 0, "count": 24}], "lifetime": [0.3, 0.5],
@@ -460,9 +460,7 @@ def ball():
                             "m_ThrowParticle": "@Ball/Trail:ParticleSystem", "m_Glow": "@Ball/Glow:ParticleSystem"}],
             "children": [{"name": "Model", "transform": {"scale": [0.6, 0.6, 0.6]},
                           "components": [{"type": "MeshRenderer", "mesh": "Sphere",
-                                          "material": {"color": [1, 1, 1]}}],
-                          "children": [box("Stripe", [0, 0, 0], [1.02, 0.22, 1.02], [0.2, 0.25, 0.4],
-                                           collider=False)]},
+                                          "material": {"color": [1, 1, 1]}}]},
                          particle("Trail", [0, 0, 0], trail), particle("Glow", [0, 0, 0], glow, True),
                          particle("CatchBurst", [0, 0, 0], burst)]}
 
@@ -479,6 +477,25 @@ def start_player():
     return prefab
 
 
+def label(name, text, size, position, color, alignment="Center"):
+    return {"name": name, "components": [{
+        "type": "TextLabel", "text": text, "fontSize": size, "color": color, "outlineColor": [0.1, 0.12, 0.3, 1],
+        "outlineWidth": 4, "anchor": "Screen", "screenPosition": position, "alignment": alignment,
+        "verticalAlignment": "Middle"}]}
+
+
+def header():
+    return {"name": "Header",
+            "components": [{"type": "LevelHeader", "m_LevelLabel": "@Header/Level:TextLabel",
+                            "m_CoinsLabel": "@Header/Coins:TextLabel", "m_BarLabel": "@Header/Bar:TextLabel",
+                            "m_ProgressLabel": "@Header/Fill:TextLabel", "m_Slider": "@Progress:ProgressSlider",
+                            "m_Segments": 16}],
+            "children": [label("Level", "Level 1", 46, [0.5, 0.945], [1, 1, 1, 1]),
+                         label("Bar", "", 34, [0.24, 0.898], [1, 1, 1, 0.55], "Left"),
+                         label("Fill", "", 34, [0.24, 0.898], [1.0, 0.84, 0.15, 1], "Left"),
+                         label("Coins", "0", 38, [0.95, 0.945], [1.0, 0.86, 0.2, 1], "Right")]}
+
+
 def game_scene(level_count):
     sky = {"top": [0.26, 0.58, 0.98], "horizon": [0.8, 0.92, 1.0], "bottom": [0.62, 0.75, 0.88],
            "fogStart": 90, "fogEnd": 260}
@@ -490,7 +507,7 @@ def game_scene(level_count):
                       {"name": "GameManager", "components": [{"type": "GameManager"}]},
                       {"name": "MainThreadDispatcher", "components": [{"type": "MainThreadDispatcher"}]}]},
         {"name": "Main Camera", "tag": "MainCamera",
-         "transform": {"position": [0, 5.2, -8.5], "rotation": [14, 0, 0]},
+         "transform": {"position": [0, 7.0, -10.0], "rotation": [18, 0, 0]},
          "components": [{"type": "Camera", "fieldOfView": 60, "farClipPlane": 400, "sky": sky},
                         {"type": "CameraBrain", "defaultBlend": 0.45}, {"type": "CameraBehaviour"}]},
         {"name": "CameraManager",
@@ -499,9 +516,9 @@ def game_scene(level_count):
                          "m_PlayerCamera": "@CameraManager/PlayerCamera:VirtualCamera"}],
          "children": [
              {"name": "PlayerCamera", "active": True,
-              "components": [{"type": "VirtualCamera", "priority": 10, "followOffset": [0, 5.0, -8.5],
+              "components": [{"type": "VirtualCamera", "priority": 10, "followOffset": [0, 7.0, -10.0],
                               "followSpace": "TargetHeading", "positionDamping": 0.15, "rotationDamping": 0.2,
-                              "fieldOfView": 60, "framing": {"enabled": True, "screenY": 0.6}}]},
+                              "fieldOfView": 60, "framing": {"enabled": True, "screenY": 0.68}}]},
              {"name": "BallCamera", "active": True,
               "components": [{"type": "VirtualCamera", "priority": 10, "follow": "@Ball",
                               "positionDamping": 0.05, "fieldOfView": 60,
@@ -527,6 +544,7 @@ def game_scene(level_count):
         {"name": "Confetti", "children": [confetti(0), confetti(1)]},
         {"name": "Progress", "components": [{"type": "ProgressSlider"},
                                             {"type": "ProgressManager", "m_Slider": "@Progress:ProgressSlider"}]},
+        header(),
         {"name": "PoolManager",
          "components": [{"type": "PoolManager", "PoolItemsDefinition": {
              "keyData": ["Enemy"],

@@ -303,8 +303,9 @@ std::optional<float> AutoplayBot::AimError(PlayerController& i_Carrier, const gl
     const float distance = glm::length(Horizontal(i_Target - m_BallPosition));
     glm::vec3 aimEnd = m_BallPosition + forward * distance;
     aimEnd.y = i_Target.y;
-    const std::optional<glm::vec2> target = ScreenView::Project(i_Target);
-    const std::optional<glm::vec2> aim = ScreenView::Project(aimEnd);
+    const ScreenView view;
+    const std::optional<glm::vec2> target = view.Project(i_Target);
+    const std::optional<glm::vec2> aim = view.Project(aimEnd);
     if (!target || !aim)
         return std::nullopt;
     return target->x - aim->x;

@@ -3,12 +3,13 @@
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 
-std::optional<glm::vec2> ScreenView::Project(const glm::vec3& i_World)
+ScreenView::ScreenView() : m_Camera(rk::Camera::main()) {}
+
+std::optional<glm::vec2> ScreenView::Project(const glm::vec3& i_World) const
 {
-    const rk::Camera* camera = rk::Camera::main();
-    if (!camera)
+    if (!m_Camera)
         return std::nullopt;
-    const glm::vec3 screen = camera->WorldToScreenPoint(i_World);
+    const glm::vec3 screen = m_Camera->WorldToScreenPoint(i_World);
     if (screen.z <= 0.f)
         return std::nullopt;
     return glm::vec2(screen.x, screen.y);

@@ -5,14 +5,26 @@
 
 #include <optional>
 
-// Projects world positions through the current main camera.
+namespace rk
+{
+class Camera;
+}
+
+// Projects world positions through the main camera of one frame.
 class ScreenView
 {
 public:
-    // Pixel position (from the bottom-left) of `i_World`, or none when it lies behind the camera.
-    static std::optional<glm::vec2> Project(const glm::vec3& i_World);
+    // The view through the current main camera (looked up once: the search walks the whole scene).
+    ScreenView();
+
+    // Pixel position (from the bottom-left) of `i_World`, or none behind the camera or without one.
+    std::optional<glm::vec2> Project(const glm::vec3& i_World) const;
     // Screen width in pixels.
     static float Width();
     // Screen height in pixels.
     static float Height();
+
+private:
+    // The frame's main camera, or null.
+    const rk::Camera* m_Camera = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/gameplay/CameraBehaviour.h"
 #include "game/gameplay/CameraManager.h"
+#include "game/gameplay/LevelHeader.h"
 #include "game/gameplay/ProgressManager.h"
 #include "game/gameplay/ProgressSlider.h"
 #include "game/gameplay/TileSupport.h"
@@ -15,4 +16,5 @@ void RegisterGameplayCameraTypes()
     registry.RegisterComponent<ProgressManager>("ProgressManager");
     registry.RegisterComponent<ProgressSlider>("ProgressSlider");
     registry.RegisterComponent<TileSupport>("TileSupport");
+    registry.RegisterComponent<LevelHeader>("LevelHeader");
 }

@@ -1,0 +1,111 @@
+// Frame cost of a level played by the bot with a crowd of enemies along the street, headless.
+
+#include "engine/anim/RegisterAnimTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/camera/RegisterCameraTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedPointer.h"
+#include "engine/physics/RegisterPhysicsTypes.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RegisterRenderTypes.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/AssetCache.h"
+#include "engine/scene/AssetPaths.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/RegisterSceneTypes.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/TweenManager.h"
+#include "game/autoplay/AutoplayBot.h"
+#include "game/core/GameCoreTypes.h"
+#include "game/gameplay/EnemyController.h"
+#include "game/gameplay/GameplayCameraTypes.h"
+#include "game/gameplay/GameplayCoreTypes.h"
+#include "game/gameplay/GameplayWorldTypes.h"
+#include "sdk/core/SdkCoreTypes.h"
+#include "sdk/util/SdkUtilTypes.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace
+{
+
+void RegisterTypes()
+{
+    rk::RegisterSceneTypes();
+    rk::RegisterRenderTypes();
+    rk::RegisterPhysicsTypes();
+    rk::RegisterAnimTypes();
+    rk::RegisterCameraTypes();
+    rk::RegisterAudioTypes();
+    QuorvelSDKSlim::RegisterSdkCoreTypes();
+    QuorvelSDKSlim::RegisterSdkUtilTypes();
+    QuorvelSDKSlim::RegisterGameCoreTypes();
+    RegisterGameplayCoreTypes();
+    RegisterGameplayWorldTypes();
+    RegisterGameplayCameraTypes();
+}
+
+// The game scene at level 3 with `count` extra enemies standing in rows on both sides of the street, two
+// units apart, the nearest close enough to the pass line that the ones near the ball turn and run.
+struct CrowdScene
+{
+    explicit CrowdScene(int count)
+    {
+        rk::AssetPaths::SetRoot(std::filesystem::path(RK_SOURCE_DIR) / "assets");
+        rk::TweenManager::Of(world);
+        world.AddSystem(
+            std::make_unique<rk::RenderSystem>(world, std::make_unique<rk::NullRenderer>(), nullptr));
+        auto scripted = std::make_unique<rk::ScriptedPointer>();
+        pointer = scripted.get();
+        world.AddSystem(std::make_unique<rk::InputSystem>(std::move(scripted)));
+        rk::PlayerPrefs::SetInt("HighScoreLevel", 3);
+        rk::SceneManager::LoadScene("scenes/Game.json");
+        const auto enemy = rk::AssetCache::Of(world).Load<rk::Prefab>("prefabs/Enemy.json");
+        rk::GameObject* crowd = world.CreateGameObject("Crowd");
+        for (int i = 0; i < count; ++i)
+        {
+            const float side = i % 2 ? 1.f : -1.f;
+            const int row = i / 2;
+            rk::GameObject* spawned = rk::Instantiate(*enemy, crowd->transform());
+            spawned->transform()->SetPosition({side * (4.5f + 2.f * static_cast<float>(row % 4)), 0.f,
+                                               4.f + static_cast<float>(row / 4) * 2.5f});
+        }
+        bot = std::make_unique<AutoplayBot>(*pointer, 0);
+    }
+
+    void Frame()
+    {
+        bot->Tick();
+        world.RunFrame(1.f / 60.f);
+    }
+
+    rk::World world{1};
+    rk::ScriptedPointer* pointer = nullptr;
+    std::unique_ptr<AutoplayBot> bot;
+};
+
+void BM_LevelWithEnemies(benchmark::State& state)
+{
+    RegisterTypes();
+    CrowdScene scene(static_cast<int>(state.range(0)));
+    // Warm up into play: the level starts, the kick flies.
+    for (int i = 0; i < 120; ++i)
+        scene.Frame();
+    for (auto _ : state)
+        scene.Frame();
+    state.counters["enemies"] = static_cast<double>(scene.world.FindObjectsOfType<EnemyController>().size());
+    state.SetLabel("one frame of 1/60 s");
+}
+BENCHMARK(BM_LevelWithEnemies)->Arg(50)->Arg(100)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
