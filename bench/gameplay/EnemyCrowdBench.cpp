@@ -57,12 +57,14 @@ void RegisterTypes()
 // units apart, the nearest close enough to the pass line that the ones near the ball turn and run.
 struct CrowdScene
 {
-    explicit CrowdScene(int count)
+    CrowdScene(int count, bool withRenderer)
     {
         rk::AssetPaths::SetRoot(std::filesystem::path(RK_SOURCE_DIR) / "assets");
         rk::TweenManager::Of(world);
-        world.AddSystem(
-            std::make_unique<rk::RenderSystem>(world, std::make_unique<rk::NullRenderer>(), nullptr));
+        // The null renderer still gathers the scene every frame, as a headless run of the game does.
+        if (withRenderer)
+            world.AddSystem(
+                std::make_unique<rk::RenderSystem>(world, std::make_unique<rk::NullRenderer>(), nullptr));
         auto scripted = std::make_unique<rk::ScriptedPointer>();
         pointer = scripted.get();
         world.AddSystem(std::make_unique<rk::InputSystem>(std::move(scripted)));
@@ -92,19 +94,36 @@ struct CrowdScene
     std::unique_ptr<AutoplayBot> bot;
 };
 
-void BM_LevelWithEnemies(benchmark::State& state)
+void RunCrowd(benchmark::State& state, bool withRenderer)
 {
     RegisterTypes();
-    CrowdScene scene(static_cast<int>(state.range(0)));
+    CrowdScene scene(static_cast<int>(state.range(0)), withRenderer);
     // Warm up into play: the level starts, the kick flies.
     for (int i = 0; i < 120; ++i)
         scene.Frame();
     for (auto _ : state)
         scene.Frame();
     state.counters["enemies"] = static_cast<double>(scene.world.FindObjectsOfType<EnemyController>().size());
-    state.SetLabel("one frame of 1/60 s");
+}
+
+// A whole headless frame: gameplay, physics, animation and the null renderer's scene gathering.
+void BM_LevelWithEnemies(benchmark::State& state)
+{
+    RunCrowd(state, true);
 }
 BENCHMARK(BM_LevelWithEnemies)->Arg(50)->Arg(100)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// The same frame without any renderer: the cost of the game's own work, physics and animation.
+void BM_LevelWithEnemiesNoRenderer(benchmark::State& state)
+{
+    RunCrowd(state, false);
+}
+BENCHMARK(BM_LevelWithEnemiesNoRenderer)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(500)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
