@@ -250,7 +250,7 @@ void BallManager::GameManager_OnLevelFailed()
     m_IsFirstPositionSet = false;
     IsThrowed = false;
     StopBallForces();
-    // The ball drops where it is.
+    // Freed from the hand and the steering, the ball must fall where it is rather than hang in the air.
     if (RB)
         RB->SetUseGravity(true);
 }

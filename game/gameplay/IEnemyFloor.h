@@ -5,6 +5,7 @@
 class IEnemyFloor
 {
 public:
+    // Floor segments are reached through this interface.
     virtual ~IEnemyFloor() = default;
     // Places this segment's enemies on their spots.
     virtual void ActivateEnemies() = 0;

@@ -14,6 +14,7 @@ public:
     // How the SDK reaches the game's loaded configuration (installed by the game's type registration).
     using Loader = GameConfigBase* (*)();
 
+    // The game's configuration is held through this base.
     virtual ~GameConfigBase() = default;
 
     // The debug group.

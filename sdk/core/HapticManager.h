@@ -9,8 +9,6 @@
 namespace QuorvelSDKSlim
 {
 
-class StorageManagerBase;
-
 // Plays patterns through its own haptics player; the managers holder references it.
 class HapticManager : public rk::Component
 {
@@ -33,8 +31,10 @@ public:
     static services::HapticPattern ToPattern(eHapticType i_Kind);
 
 private:
+    // The holder exists, its IsHapticEnabled is set and the stored setting has vibration on.
     static bool IsAllowed();
 
+    // The player every pattern goes through.
     services::HapticPlayer m_Player;
 };
 

@@ -8,6 +8,7 @@ namespace QuorvelSDKSlim
 class ISingelton
 {
 public:
+    // Singletons are reached through this interface.
     virtual ~ISingelton() = default;
     // Whether the singleton writes its diagnostic lines.
     virtual bool IsSingletonLogsEnabled() const = 0;

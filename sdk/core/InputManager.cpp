@@ -14,6 +14,7 @@ namespace
 {
 // Ratios are kept per thousand pixels per inch, so a typical phone drags by about one unit per inch.
 constexpr float kRatioScale = 0.001f;
+// A ratio this short has not been computed yet (the serialised default is zero).
 constexpr float kUnsetRatioSquaredLength = 1e-10f;
 
 glm::vec2 DragSensitivity()

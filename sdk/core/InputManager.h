@@ -54,12 +54,18 @@ public:
     void Update() override;
 
 private:
+    // `i_Raw` pixels scaled by the drag sensitivity and the screen ratio.
     glm::vec2 Scaled(glm::vec2 i_Raw);
 
+    // A press is in progress.
     bool m_IsInputDown = false;
+    // Pointer position when the press began.
     glm::vec3 m_InputDownPos{0.f};
+    // Pointer position at the previous update.
     glm::vec3 m_LastInputPos{0.f};
+    // Unscaled movement since the previous update, pixels.
     glm::vec2 m_DeltaDrag{0.f};
+    // Unscaled movement since the press, pixels.
     glm::vec2 m_Drag{0.f};
 };
 

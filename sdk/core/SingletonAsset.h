@@ -18,6 +18,7 @@ public:
     static T* Instance();
 
 protected:
+    // Never deleted through this base.
     ~SingletonAsset() = default;
 
 private:

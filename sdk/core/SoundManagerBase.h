@@ -86,6 +86,7 @@ public:
     }
 
 private:
+    // The managers holder's storage, which keeps the mute settings; null without one.
     static StorageManagerBase* Storage();
 };
 

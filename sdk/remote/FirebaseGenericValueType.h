@@ -20,6 +20,7 @@ public:
         : Key(std::move(i_Key)), m_DefaultValue(i_DefaultValue), m_Value(i_DefaultValue)
     {
     }
+    // Derived value types are held through this base.
     virtual ~FirebaseGenericValueType() = default;
 
     // The current value.
@@ -39,6 +40,7 @@ protected:
     T m_DefaultValue;
 
 private:
+    // The current value; the default until something sets it.
     T m_Value;
 };
 

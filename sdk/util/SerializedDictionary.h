@@ -37,6 +37,7 @@ public:
     }
 
 protected:
+    // Only the concrete tables, which name their fields, are created.
     SerializedDictionary() = default;
 };
 
