@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/ShaderSources.h"
+#include "engine/render/VertexAttributes.h"
 
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
@@ -18,18 +19,6 @@ constexpr int kShadowResolution = 2048;
 constexpr int kSamples = 4;
 constexpr GLint kColorUnit = 0;
 constexpr GLint kSecondUnit = 1;
-
-const void* ByteOffset(std::size_t bytes)
-{
-    return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
-}
-
-// Points float attribute `slot` at member `offset` of vertices of size `stride` in the bound buffer.
-void FloatAttribute(GLuint slot, GLint components, GLsizei stride, std::size_t offset)
-{
-    glEnableVertexAttribArray(slot);
-    glVertexAttribPointer(slot, components, GL_FLOAT, GL_FALSE, stride, ByteOffset(offset));
-}
 
 // Whatever the pixels under it hold, blended layers keep the framebuffer's alpha opaque so a
 // screenshot looks like the screen.
@@ -60,7 +49,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::shared_ptr<const Font> font)
         return nullptr;
     }
     std::unique_ptr<GlRenderer> renderer(new GlRenderer());
-    if (!renderer->Initialise(std::move(font)))
+    if (!renderer->Initialise(font.get()))
     {
         return nullptr;
     }
@@ -69,7 +58,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::shared_ptr<const Font> font)
     return renderer;
 }
 
-bool GlRenderer::Initialise(std::shared_ptr<const Font> font)
+bool GlRenderer::Initialise(const Font* font)
 {
     m_MeshProgram = ShaderProgram::Create("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
     m_ShadowProgram = ShaderProgram::Create("shadow", shaders::kShadowVertex, shaders::kShadowFragment);
@@ -93,7 +82,7 @@ bool GlRenderer::Initialise(std::shared_ptr<const Font> font)
     m_Multisample = std::make_unique<MultisampleTarget>(kSamples);
     glGenBuffers(1, &m_InstanceBuffer);
     CreateStreamArrays();
-    CreateBuiltInTextures(font.get());
+    CreateBuiltInTextures(font);
     return true;
 }
 
@@ -122,23 +111,23 @@ void GlRenderer::CreateStreamArrays()
     glGenBuffers(1, &m_EffectBuffer);
     glBindVertexArray(m_EffectArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_EffectBuffer);
-    FloatAttribute(0, 3, sizeof(Effect), offsetof(Effect, position));
-    FloatAttribute(1, 4, sizeof(Effect), offsetof(Effect, color));
-    FloatAttribute(2, 2, sizeof(Effect), offsetof(Effect, uv));
-    FloatAttribute(3, 1, sizeof(Effect), offsetof(Effect, disc));
+    EnableFloatAttribute(0, 3, sizeof(Effect), offsetof(Effect, position));
+    EnableFloatAttribute(1, 4, sizeof(Effect), offsetof(Effect, color));
+    EnableFloatAttribute(2, 2, sizeof(Effect), offsetof(Effect, uv));
+    EnableFloatAttribute(3, 1, sizeof(Effect), offsetof(Effect, disc));
 
     using Ui = RenderQueue::UiVertex;
     glGenVertexArrays(1, &m_UiArray);
     glGenBuffers(1, &m_UiBuffer);
     glBindVertexArray(m_UiArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_UiBuffer);
-    FloatAttribute(0, 2, sizeof(Ui), offsetof(Ui, position));
-    FloatAttribute(1, 2, sizeof(Ui), offsetof(Ui, uv));
-    FloatAttribute(2, 2, sizeof(Ui), offsetof(Ui, local));
-    FloatAttribute(3, 4, sizeof(Ui), offsetof(Ui, color));
-    FloatAttribute(4, 4, sizeof(Ui), offsetof(Ui, color2));
-    FloatAttribute(5, 4, sizeof(Ui), offsetof(Ui, shape));
-    FloatAttribute(6, 1, sizeof(Ui), offsetof(Ui, mode));
+    EnableFloatAttribute(0, 2, sizeof(Ui), offsetof(Ui, position));
+    EnableFloatAttribute(1, 2, sizeof(Ui), offsetof(Ui, uv));
+    EnableFloatAttribute(2, 2, sizeof(Ui), offsetof(Ui, local));
+    EnableFloatAttribute(3, 4, sizeof(Ui), offsetof(Ui, color));
+    EnableFloatAttribute(4, 4, sizeof(Ui), offsetof(Ui, color2));
+    EnableFloatAttribute(5, 4, sizeof(Ui), offsetof(Ui, shape));
+    EnableFloatAttribute(6, 1, sizeof(Ui), offsetof(Ui, mode));
     glBindVertexArray(0);
 }
 

@@ -45,42 +45,76 @@ public:
 
 private:
     GlRenderer() = default;
-    bool Initialise(std::shared_ptr<const Font> font);
+    // Compiles the shaders and creates the meshes, targets, buffers and built-in textures.
+    bool Initialise(const Font* font);
+    // Creates the white texture and uploads the font atlas.
     void CreateBuiltInTextures(const Font* font);
+    // Creates the vertex arrays the sky, effect and UI geometry is streamed through.
     void CreateStreamArrays();
+    // Uploads every batch's instance data into the instance buffer.
     void UploadInstances();
+    // Draws the shadow casters into the shadow map.
     void DrawShadowPass(const glm::mat4& lightViewProjection);
+    // Draws the sky gradient behind everything.
     void DrawSky(const RenderQueue& frame, const glm::mat4& viewProjection);
+    // Draws the opaque then the transparent mesh batches, lit and shadowed.
     void DrawMeshes(const RenderQueue& frame, const glm::mat4& viewProjection,
                     const glm::mat4& lightViewProjection);
+    // Draws `batches` with `program`; the shadow pass skips non-casters and sets no materials.
     void DrawBatches(const std::vector<MeshBatcher::Batch>& batches, const ShaderProgram& program,
                      bool shadowPass);
+    // Draws lines and particles.
     void DrawEffects(const RenderQueue& frame, const glm::mat4& viewProjection);
+    // Draws the 2D layer over the scene.
     void DrawUi(const RenderQueue& frame);
+    // The GL texture behind `texture`, or the white one when it is unknown.
     GLuint TextureOrWhite(TextureId texture) const;
 
+    // Lit mesh shader.
     std::unique_ptr<ShaderProgram> m_MeshProgram;
+    // Depth-only shader of the shadow pass.
     std::unique_ptr<ShaderProgram> m_ShadowProgram;
+    // Full-screen sky gradient shader.
     std::unique_ptr<ShaderProgram> m_SkyProgram;
+    // Line and particle shader.
     std::unique_ptr<ShaderProgram> m_EffectProgram;
+    // 2D layer shader.
     std::unique_ptr<ShaderProgram> m_UiProgram;
+    // One uploaded mesh per procedural kind.
     std::array<std::unique_ptr<GpuMesh>, kMeshKindCount> m_Meshes;
+    // Depth target of the shadow pass.
     std::unique_ptr<ShadowMap> m_ShadowMap;
+    // Multisampled target the 3D scene is drawn into.
     std::unique_ptr<MultisampleTarget> m_Multisample;
+    // Groups the frame's meshes into instanced batches.
     MeshBatcher m_Batcher;
+    // Builds the frame's line and particle vertices.
     EffectGeometry m_Effects;
+    // Per-instance data of every batch.
     GLuint m_InstanceBuffer = 0;
+    // Attribute-less vertex array for the full-screen sky triangle.
     GLuint m_EmptyArray = 0;
+    // Vertex array of the effect vertices.
     GLuint m_EffectArray = 0;
+    // Streamed effect vertices.
     GLuint m_EffectBuffer = 0;
+    // Vertex array of the UI vertices.
     GLuint m_UiArray = 0;
+    // Streamed UI vertices.
     GLuint m_UiBuffer = 0;
+    // One white pixel, for untextured quads.
     GLuint m_WhiteTexture = 0;
+    // The font's glyph atlas.
     GLuint m_FontTexture = 0;
+    // Uploaded textures by id.
     std::unordered_map<TextureId, GLuint> m_Textures;
+    // Id the next uploaded texture gets.
     TextureId m_NextTexture = kFontTexture + 1;
+    // Size of the last frame drawn, in pixels.
     glm::ivec2 m_Viewport{0, 0};
+    // Whether a frame has been drawn, so there are pixels to read.
     bool m_HasFrame = false;
+    // Counts of the last frame.
     FrameStats m_Stats;
 };
 

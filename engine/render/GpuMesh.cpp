@@ -1,6 +1,7 @@
 #include "engine/render/GpuMesh.h"
 
 #include "engine/render/MeshBatcher.h"
+#include "engine/render/VertexAttributes.h"
 
 #include <cstdint>
 
@@ -15,11 +16,6 @@ constexpr GLuint kNormal = 1;
 constexpr GLuint kWorldColumn0 = 2;
 constexpr GLuint kColor = 6;
 constexpr GLuint kNormalColumn0 = 7;
-
-const void* ByteOffset(std::size_t bytes)
-{
-    return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
-}
 
 } // namespace
 
@@ -36,12 +32,8 @@ GpuMesh::GpuMesh(const Mesh& mesh) : m_IndexCount(static_cast<GLsizei>(mesh.Indi
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)),
                  mesh.Indices().data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(kPosition);
-    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Mesh::Vertex),
-                          ByteOffset(offsetof(Mesh::Vertex, position)));
-    glEnableVertexAttribArray(kNormal);
-    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(Mesh::Vertex),
-                          ByteOffset(offsetof(Mesh::Vertex, normal)));
+    EnableFloatAttribute(kPosition, 3, sizeof(Mesh::Vertex), offsetof(Mesh::Vertex, position));
+    EnableFloatAttribute(kNormal, 3, sizeof(Mesh::Vertex), offsetof(Mesh::Vertex, normal));
     for (GLuint slot = kWorldColumn0; slot <= kNormalColumn0 + 2; ++slot)
     {
         glEnableVertexAttribArray(slot);
@@ -66,15 +58,14 @@ void GpuMesh::BindInstances(GLuint buffer, std::size_t firstInstance) const
     const std::size_t base = firstInstance * sizeof(Instance);
     for (GLuint column = 0; column < 4; ++column)
     {
-        glVertexAttribPointer(kWorldColumn0 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              ByteOffset(base + offsetof(Instance, world) + column * sizeof(glm::vec4)));
+        PointFloatAttribute(kWorldColumn0 + column, 4, sizeof(Instance),
+                            base + offsetof(Instance, world) + column * sizeof(glm::vec4));
     }
-    glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                          ByteOffset(base + offsetof(Instance, color)));
+    PointFloatAttribute(kColor, 4, sizeof(Instance), base + offsetof(Instance, color));
     for (GLuint column = 0; column < 3; ++column)
     {
-        glVertexAttribPointer(kNormalColumn0 + column, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              ByteOffset(base + offsetof(Instance, normal) + column * sizeof(glm::vec3)));
+        PointFloatAttribute(kNormalColumn0 + column, 3, sizeof(Instance),
+                            base + offsetof(Instance, normal) + column * sizeof(glm::vec3));
     }
 }
 
