@@ -240,8 +240,7 @@ SqliteKeyValueStore::EnableWriteAheadLog(Durability durability)
     // while FULL also syncs the log on every commit to survive a power cut.
     const char* sync =
         durability == Durability::PowerLoss ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
-    const int code = sqlite3_exec(m_Db.get(), sync, nullptr, nullptr, nullptr);
-    return code == SQLITE_OK ? std::nullopt : std::optional(FailureOf(code));
+    return Execute(sync);
 }
 
 void SqliteKeyValueStore::OpenInMemory()
@@ -286,8 +285,7 @@ std::optional<SqliteKeyValueStore::OpenFailure> SqliteKeyValueStore::CreateSchem
         return std::nullopt;
     const std::string create = std::string("BEGIN; ") + kCreateTable +
                                "; PRAGMA application_id=" + std::to_string(kApplicationId) + "; COMMIT;";
-    const int code = sqlite3_exec(m_Db.get(), create.c_str(), nullptr, nullptr, nullptr);
-    return code == SQLITE_OK ? std::nullopt : std::optional(FailureOf(code));
+    return Execute(create.c_str());
 }
 
 std::optional<SqliteKeyValueStore::OpenFailure> SqliteKeyValueStore::PrepareStatements()
@@ -334,6 +332,12 @@ SqliteKeyValueStore::OpenFailure SqliteKeyValueStore::FailureOf(int code) const
     const bool fileIsBad = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ||
                            (primary == SQLITE_CANTOPEN && std::filesystem::exists(m_File, error));
     return {fileIsBad, m_Db ? sqlite3_errmsg(m_Db.get()) : sqlite3_errstr(code)};
+}
+
+std::optional<SqliteKeyValueStore::OpenFailure> SqliteKeyValueStore::Execute(const char* sql) const
+{
+    const int code = sqlite3_exec(m_Db.get(), sql, nullptr, nullptr, nullptr);
+    return code == SQLITE_OK ? std::nullopt : std::optional(FailureOf(code));
 }
 
 std::optional<std::filesystem::path> SqliteKeyValueStore::MoveAside() const

@@ -63,13 +63,17 @@ private:
         // Finalizes statement.
         void operator()(sqlite3_stmt* statement) const;
     };
+    // An owned connection.
     using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
+    // An owned prepared statement.
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
     // Why opening failed, and whether the file itself is at fault (and so may be moved aside).
     struct OpenFailure
     {
+        // Whether the file is damaged or foreign rather than busy or out of reach.
         bool fileIsBad;
+        // What went wrong, for the log.
         std::string reason;
     };
 
@@ -95,6 +99,8 @@ private:
     std::optional<OpenFailure> LoadCache();
     // The failure an SQLite result code stands for, with the connection's message.
     OpenFailure FailureOf(int code) const;
+    // Runs statements that return no rows; the failure of the first that fails, or nothing.
+    std::optional<OpenFailure> Execute(const char* sql) const;
     // Renames the file (and its log files) to <file>.corrupt-<timestamp>; the new name, or nothing.
     std::optional<std::filesystem::path> MoveAside() const;
     // Drops the statements, the connection and the cached values.
@@ -102,12 +108,19 @@ private:
     // Runs a bound write statement to completion and resets it; false (logged) when it did not commit.
     bool Commit(sqlite3_stmt* statement, std::string_view action, std::string_view key);
 
+    // The database file asked for.
     std::filesystem::path m_File;
+    // False once the store fell back to memory.
     bool m_Persistent = true;
+    // Every stored value, so reads never touch the database.
     MemoryKeyValueStore m_Cache;
+    // The open connection.
     Connection m_Db;
+    // Writes one key.
     Statement m_Upsert;
+    // Deletes one key.
     Statement m_Delete;
+    // Deletes every key.
     Statement m_DeleteAll;
 };
 
