@@ -37,8 +37,6 @@ public:
     float Volume() const { return m_Volume; }
     // Silences or restores the voice; sounds keep running (and count as playing) while muted.
     void SetMute(bool mute);
-    // Whether the voice is muted.
-    bool Mute() const { return m_Mute; }
 
     // Starts the voice's clip from its beginning (restarting it when already playing).
     void Play();

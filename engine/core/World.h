@@ -107,63 +107,105 @@ public:
     RoutineScheduler& routines() { return m_Routines; }
     // Named one-shot timers of every component.
     TimerScheduler& timers() { return m_Timers; }
-    // Number of components currently receiving per-frame calls.
-    std::size_t LiveComponentCount() const { return m_Live.size() + m_PendingLive.size(); }
 
 private:
     friend class GameObject;
     friend class Component;
     friend class Transform;
 
+    // A component that receives per-frame calls, with the keys it is sorted by.
     struct LiveEntry
     {
+        // The component; null once it is destroyed during a pass.
         Component* component;
+        // Its execution order.
         int order;
+        // Its creation number, breaking ties in scene order.
         std::uint64_t sequence;
     };
 
+    // Numbers a new component and wakes it now, or at the end of the open load batch.
     void AttachComponent(GameObject& object, Component& component);
+    // Wakes and enables the components of a subtree that just became active.
     void ActivateHierarchy(GameObject& object);
+    // Stops routines of and disables the components of a subtree that just became inactive.
     void DeactivateHierarchy(GameObject& object);
+    // Runs Awake then OnEnable on each of `components` in execution order.
     void WakeAndEnable(std::vector<Component*> components);
+    // Runs OnEnable if the component may be enabled, and queues it for Start or per-frame calls.
     void EnableComponent(Component& component);
+    // Runs OnDisable if OnEnable ran.
     void DisableComponent(Component& component);
+    // Runs Start on every queued component, including those enabled by another's Start.
     void RunPendingStarts();
+    // Drops disabled entries from the live list and merges the newly enabled ones in order.
     void MergePendingLive();
+    // Calls `call` on every enabled live component in execution order.
     template <class Call>
     void ForEachLive(Call&& call);
+    // Calls `call` on every installed system in installation order.
     template <class Call>
     void ForEachSystem(Call&& call);
+    // Runs as many fixed steps as the accumulated scaled time allows.
     void RunFixedSteps(float scaledDt);
+    // Advances the clocks by one frame.
     void AdvanceTime(float unscaledDt);
+    // Destroys what Destroy deferred to the end of the frame.
     void FlushDestroyQueue();
+    // Destroys one object and its subtree now.
     void DestroyObjectNow(GameObject& object);
+    // Destroys several objects and their subtrees now, in one pass over the live lists.
     void DestroyObjectsNow(const std::vector<Ref<GameObject>>& objects);
+    // Destroys every root of `scene`, including roots created while doing so.
     void DestroyRoots(Scene& scene);
+    // Disables, destroys and removes one component now.
     void DestroyComponentNow(Component& component);
+    // Removes every reference the frame lists hold to `component`.
     void ForgetComponent(Component& component);
+    // Takes `object` out of its parent's or scene's list and hands over its ownership.
     std::unique_ptr<GameObject> Detach(GameObject& object);
+    // Makes `object` a child of `parent`, or a root of `scene` when there is no parent.
     void Adopt(std::unique_ptr<GameObject> object, GameObject* parent, Scene* scene);
+    // Moves `object` under a new parent or scene, enabling or disabling it if its activity changes.
     void Reparent(GameObject& object, GameObject* parent, Scene* scene);
+    // Components of `top` and its subtree, optionally skipping inactive children.
     std::vector<Ref<Component>> CollectComponents(GameObject& top, bool activeOnly);
 
+    // Clocks and time scale.
     TimeState m_Time;
+    // Pause and focus facts.
     ApplicationState m_Application;
+    // Screen size and density.
     ScreenState m_Screen;
+    // The world's seeded random generator.
     std::mt19937 m_Random;
+    // Running routines.
     RoutineScheduler m_Routines;
+    // Pending named timers.
     TimerScheduler m_Timers;
+    // Loaded scenes, the keep-alive scene last.
     std::vector<std::unique_ptr<Scene>> m_Scenes;
+    // The scene new objects go to.
     Scene* m_ActiveScene = nullptr;
+    // The scene that survives scene loads.
     Scene* m_KeepAliveScene = nullptr;
+    // Components receiving per-frame calls, sorted by execution order.
     std::vector<LiveEntry> m_Live;
+    // Components enabled since the last merge into m_Live.
     std::vector<LiveEntry> m_PendingLive;
+    // Enabled components waiting for Start.
     std::vector<Ref<Component>> m_PendingStart;
+    // Objects to destroy at the end of the frame.
     std::vector<Ref<Object>> m_DestroyQueue;
+    // Components attached inside an open load batch, woken when it closes.
     std::vector<Component*> m_LoadBatch;
+    // How many load batches are open.
     int m_LoadBatchDepth = 0;
+    // The world that was current before this one, restored on teardown.
     World* m_Previous = nullptr;
+    // Creation number for the next component.
     std::uint64_t m_NextSequence = 1;
+    // Installed systems by type, in installation order.
     std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> m_Systems;
 };
 

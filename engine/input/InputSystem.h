@@ -21,8 +21,6 @@ public:
 
     // Replaces the pointer source (the state of the old one is dropped at the next frame).
     void SetPointerSource(std::unique_ptr<PointerSource> source) { m_Source = std::move(source); }
-    // The pointer source, or null.
-    PointerSource* GetPointerSource() const { return m_Source.get(); }
     // Samples the source for the frame that starts now.
     void BeginFrame();
     // The pointer as it is for the whole of this frame.

@@ -16,8 +16,6 @@ public:
     void Move(glm::vec2 position);
     // The pointer went up at `position`.
     void Release(glm::vec2 position);
-    // Whether the pointer is down right now.
-    bool IsHeld() const { return m_Held; }
     // The state since the previous Sample; press and release edges are cleared for the next one.
     PointerState Sample();
 

@@ -96,11 +96,9 @@ bool Font::Bake(float bakeSize)
     m_DistanceScale = static_cast<float>(kEdgeValue) / kPadding;
     int ascent = 0;
     int descent = 0;
-    int lineGap = 0;
-    stbtt_GetFontVMetrics(m_Info.get(), &ascent, &descent, &lineGap);
+    stbtt_GetFontVMetrics(m_Info.get(), &ascent, &descent, nullptr);
     m_Ascent = static_cast<float>(ascent) * m_Scale;
     m_Descent = static_cast<float>(descent) * m_Scale;
-    m_LineHeight = static_cast<float>(ascent - descent + lineGap) * m_Scale;
 
     // Shelf packing: glyphs left to right, a new row when the current one is full.
     std::vector<RawGlyph> raw;

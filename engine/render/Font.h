@@ -57,8 +57,6 @@ public:
     float Ascent(float pixelSize) const { return m_Ascent * pixelSize / m_BakeSize; }
     // Depth of the lowest glyphs below the baseline at `pixelSize` (negative).
     float Descent(float pixelSize) const { return m_Descent * pixelSize / m_BakeSize; }
-    // Distance between baselines at `pixelSize`.
-    float LineHeight(float pixelSize) const { return m_LineHeight * pixelSize / m_BakeSize; }
 
     // Atlas width in pixels.
     int AtlasWidth() const { return m_AtlasWidth; }
@@ -68,27 +66,35 @@ public:
     const std::vector<std::uint8_t>& Atlas() const { return m_Atlas; }
     // Distance-field units per bake pixel, used by shaders to turn atlas values into pixel distances.
     float DistanceScale() const { return m_DistanceScale; }
-    // Size the glyphs were baked at.
-    float BakeSize() const { return m_BakeSize; }
     // The glyph for `codepoint`, or the fallback glyph when the font lacks it.
     const Glyph& GlyphFor(char32_t codepoint) const;
 
 private:
     Font() = default;
+    // Renders the glyph set as distance fields at `bakeSize` pixels and packs them into the atlas.
     bool Bake(float bakeSize);
-    bool PackGlyph(char32_t codepoint, int& penX, int& penY, int& rowHeight);
 
+    // The font file, which stb_truetype reads from for as long as the font lives.
     std::vector<unsigned char> m_FileData;
+    // stb_truetype's view of the file.
     std::unique_ptr<stbtt_fontinfo> m_Info;
+    // Baked glyphs by code point.
     std::unordered_map<char32_t, Glyph> m_Glyphs;
+    // One byte of distance per atlas pixel.
     std::vector<std::uint8_t> m_Atlas;
+    // Atlas width in pixels.
     int m_AtlasWidth = 1024;
+    // Atlas height in pixels, as tall as the packed rows need.
     int m_AtlasHeight = 0;
+    // Pixel size the glyphs were baked at.
     float m_BakeSize = 48.0f;
+    // Font units to baked pixels.
     float m_Scale = 1.0f;
+    // Ascent in baked pixels.
     float m_Ascent = 0.0f;
+    // Descent in baked pixels (negative).
     float m_Descent = 0.0f;
-    float m_LineHeight = 0.0f;
+    // Distance-field value change per baked pixel.
     float m_DistanceScale = 16.0f;
 };
 

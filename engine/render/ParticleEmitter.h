@@ -67,8 +67,6 @@ public:
 
     // Moves the emitter; new particles start from here and local-space particles follow it.
     void SetTransform(const glm::mat4& transform) { m_Transform = transform; }
-    // Replaces the settings; live particles keep what they were born with.
-    void SetSettings(const ParticleSettings& settings) { m_Settings = settings; }
     // The current settings.
     const ParticleSettings& GetSettings() const { return m_Settings; }
     // The settings for editing in place; changes apply to particles emitted afterwards.

@@ -42,8 +42,6 @@ public:
     bool IsPlaying() const { return m_Playing && !m_Killed; }
     // Reached its end (and was not restarted since).
     bool IsComplete() const { return m_Complete; }
-    // Past its delay, start values captured.
-    bool IsStarted() const { return m_Started; }
     // Owned by a sequence, which drives it.
     bool IsNested() const { return m_Nested; }
     // A target was given and has been destroyed.
