@@ -69,46 +69,78 @@ public:
     void Update() override;
 
 private:
+    // Where one state's clip is.
     struct Playback
     {
+        // Index of the state in the controller; -1 for none.
         int state = -1;
+        // Seconds into the clip.
         float time = 0.f;
+        // Whole loops completed.
         int passes = 0;
     };
+    // A running cross-fade from the previous state.
     struct Fade
     {
+        // Whether a fade is running.
         bool active = false;
+        // Whether the source is a frozen pose (an interrupted fade) rather than a playing state.
         bool fromSnapshot = false;
+        // The state faded away from.
         Playback source;
+        // Seconds the fade takes.
         float duration = 0.f;
+        // Seconds of the fade gone by.
         float elapsed = 0.f;
     };
+    // A bone the controller's clips animate.
     struct Bone
     {
+        // Name of the bone's object.
         std::string name;
+        // The bone's transform under this object.
         Ref<Transform> transform;
+        // Its pose before any clip moved it.
         BonePose rest;
     };
 
+    // Binds the controller if it changed; false when there is none.
     bool EnsureReady();
+    // Index of the named state, with a warning when it cannot be found; -1 then.
     int ResolveState(std::string_view state);
+    // Switches to `state`, fading from the current one over `transitionSeconds`.
     void StartCrossFade(int state, float transitionSeconds);
+    // Clip seconds per game second for `state`, from its speed, its parameter and ours.
     float StateRate(int state) const;
+    // Moves `playback` on by `seconds`, collecting the events passed; true when a one-shot clip ended.
     bool Step(Playback& playback, float seconds, std::vector<std::string>* events) const;
+    // The bone poses `playback` shows, into `out`.
     void SamplePlayback(const Playback& playback, std::vector<BonePose>& out) const;
+    // Blends the current and fading poses and writes them to the bones.
     void ApplyPose();
+    // Sends `events` to the object's receivers until one of them changes the state.
     void SendEvents(const std::vector<std::string>& events);
 
+    // Takes the assigned controller: resets playback, binds the bones and starts the default state.
     void Bind();
 
+    // The controller bound last.
     std::shared_ptr<const AnimatorController> m_Controller;
+    // Bones found under this object.
     std::vector<Bone> m_Bones;
+    // For each state, the bone index of each of its clip's tracks (-1 when missing).
     std::vector<std::vector<int>> m_TrackBones;
+    // Pose shown last, one per bone.
     std::vector<BonePose> m_Pose;
+    // Pose faded away from.
     std::vector<BonePose> m_SourcePose;
+    // Float parameters by name.
     std::map<std::string, float, std::less<>> m_Parameters;
+    // The state playing.
     Playback m_Current;
+    // The cross-fade running, if any.
     Fade m_Fade;
+    // Bumped on every state change, so event sending notices a receiver's switch.
     unsigned m_Generation = 0;
 };
 

@@ -18,7 +18,9 @@ class Fields;
 class AudioSource : public Component
 {
 public:
+    // A silent source with its own voice on the shared audio device.
     AudioSource();
+    // Stops the voice.
     ~AudioSource() override;
 
     // Starts the clip when the source becomes enabled.

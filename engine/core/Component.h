@@ -23,6 +23,7 @@ public:
     // Default execution order; subclasses that must run earlier or later redeclare it.
     static constexpr int ExecutionOrder = 0;
 
+    // Virtual, so the owning object can delete any component type.
     ~Component() override;
 
     // The object this component is attached to.

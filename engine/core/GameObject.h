@@ -22,6 +22,7 @@ class GameObject final : public Object
 public:
     // Creates an object in the current world's active scene (or under `parent`).
     static GameObject* Create(std::string name = "GameObject", GameObject* parent = nullptr);
+    // Frees the components and children it owns.
     ~GameObject() override;
 
     // The object's name.

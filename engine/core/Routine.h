@@ -69,6 +69,7 @@ struct RoutineState
 
     // Destroys the coroutine frame, if any, and marks the routine done.
     void Finish();
+    // Destroys the coroutine frame.
     ~RoutineState() { Finish(); }
 };
 

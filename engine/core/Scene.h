@@ -20,6 +20,7 @@ public:
     }
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
+    // Frees the roots it still owns.
     ~Scene();
 
     // The scene's name (its file name without folder and extension).

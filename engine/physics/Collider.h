@@ -27,7 +27,9 @@ class Fields;
 class Collider : public Component
 {
 public:
+    // A collider not yet in any physics world.
     Collider();
+    // Leaves the physics world it is in.
     ~Collider() override;
 
     // Reports overlaps as trigger notifications and never pushes or is pushed.

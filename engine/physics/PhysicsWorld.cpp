@@ -437,6 +437,7 @@ std::vector<RaycastHit> PhysicsWorld::CastRay(const glm::vec3& origin, const glm
     std::stable_sort(found.begin(), found.end(),
                      [](const CastHit& a, const CastHit& b) { return a.fraction < b.fraction; });
     std::vector<RaycastHit> hits;
+    hits.reserve(found.size());
     for (const CastHit& cast : found)
         hits.push_back(MakeHit(*cast.collider, origin + unit * (reach * cast.fraction), cast.normal,
                                reach * cast.fraction));

@@ -39,6 +39,7 @@ public:
 
     // A physics system for `owner`; use Of() rather than building one directly.
     explicit PhysicsWorld(World& owner);
+    // Lets go of any body and collider still registered.
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;

@@ -30,7 +30,9 @@ class Fields;
 class Rigidbody final : public Component, private btMotionState
 {
 public:
+    // A body not yet in any physics world.
     Rigidbody();
+    // Leaves the physics world it is in.
     ~Rigidbody() override;
 
     // Mass in kilograms (ignored while kinematic).
