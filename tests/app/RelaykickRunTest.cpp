@@ -59,6 +59,18 @@ TEST_F(RelaykickRunTest, TwoHeadlessRunsCountTwoLaunchesAndStayAtTheFirstLevel)
     EXPECT_EQ(store.GetInt("HighScoreLevel", 1), 1);
 }
 
+TEST_F(RelaykickRunTest, HeadlessAutoplayPlaysTheAskedLevelsAndReportsThem)
+{
+    const RunResult result =
+        RunGame("--headless --autoplay --levels 2 --seed 1 --data-dir " + dataDir.string());
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("levels won 2, lost 0"), std::string::npos) << result.output;
+    rk::SqliteKeyValueStore store(dataDir / "prefs.sqlite");
+    // Both completions were stored, and their coins paid.
+    EXPECT_EQ(store.GetInt("HighScoreLevel"), 3);
+    EXPECT_GT(store.GetInt("CoinsAmount"), 0);
+}
+
 TEST_F(RelaykickRunTest, BrokenSceneStopsWithOneMessageNamingFileAndPath)
 {
     std::filesystem::create_directories(dataDir);
