@@ -374,7 +374,7 @@ def finish_row(level, end_z, x):
                             "m_Destructables": [path + "/Shard%d:Rigidbody" % k for k in range(4)],
                             "m_Index": i, "m_IsLastOne": False, "m_Combo": combo}],
             # The label rides on the ring, so it hides and shows with it.
-            "children": [{"name": "Ring", "transform": {"rotation": [90, 0, 0], "scale": [3.0, 1.0, 3.0]},
+            "children": [{"name": "Ring", "transform": {"scale": [3.0, 3.0, 3.0]},
                           "components": [{"type": "MeshRenderer", "mesh": "Ring",
                                           "material": {"color": [1, 1, 1]}}],
                           "children": [{"name": "Label", "components": [{
@@ -385,6 +385,14 @@ def finish_row(level, end_z, x):
                  "components": [{"type": "BoxCollider", "isTrigger": True},
                                 {"type": "ObstacleMover", "m_Index": 0, "m_IsLastOne": True, "m_Combo": 1}]}
     items.append({"name": "FinishRow", "children": targets + [end_piece]})
+    cubes, paths = [], []
+    for k in range(24):
+        side = -1 if k % 2 else 1
+        name = "EndCube%d" % k
+        cubes.append(box(name, [x + side * (STREET_WIDTH / 2 + 3.5), 0.7, end_z + 4 + (k // 2) * 4.2],
+                         [1.6, 1.6, 1.6], PASTELS[k % len(PASTELS)], LAYER_WALL, collider=False))
+        paths.append("@%s/EndCubes/%s" % (level, name))
+    items.append({"name": "EndCubes", "components": [{"type": "end_cubes", "Cubes": paths}], "children": cubes})
     return items
 
 

@@ -85,7 +85,7 @@ void AutoplayBot::Tick()
         WaitToStart(now);
         break;
     case eGameState::Playing:
-        Play(now);
+        Play();
         break;
     case eGameState::Finished:
         HandleOutcome(true, now);
@@ -139,7 +139,7 @@ void AutoplayBot::HandleOutcome(bool i_Won, float i_Now)
     m_Target = nullptr;
 }
 
-void AutoplayBot::Play(float)
+void AutoplayBot::Play()
 {
     PlayerController* carrier = LevelManager::Instance()->ActivePlayer();
     if (!carrier)

@@ -54,7 +54,7 @@ private:
     // After an outcome: counts it, then resets once the result would have been dismissed.
     void HandleOutcome(bool i_Won, float i_Now);
     // One frame of play.
-    void Play(float i_Now);
+    void Play();
     // Waits for the thrower to hold the ball still, then presses.
     void Observe(PlayerController& i_Carrier);
     // Turns the thrower until the aim line points at the target, then releases.
