@@ -47,9 +47,13 @@ public:
     Ray ScreenPointToRay(const glm::vec2& screen, const glm::vec2& viewport) const;
 
 private:
+    // World-to-camera matrix.
     glm::mat4 m_View{1.0f};
+    // Vertical field of view in degrees.
     float m_FieldOfView = 60.0f;
+    // Distance of the near clipping plane.
     float m_Near = 0.3f;
+    // Distance of the far clipping plane.
     float m_Far = 1000.0f;
 };
 

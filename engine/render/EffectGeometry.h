@@ -38,11 +38,16 @@ public:
     const std::vector<Vertex>& Vertices() const { return m_Vertices; }
 
 private:
+    // Adds a ribbon along `line` that turns its flat side towards `eye`.
     void AddRibbon(const LineStrip& line, const glm::vec3& eye);
+    // Adds a disc quad for one particle, spanned by the camera's `right` and `up`.
     void AddParticle(const ParticleEmitter::Quad& quad, const glm::vec3& right, const glm::vec3& up);
 
+    // Triangle corners built so far.
     std::vector<Vertex> m_Vertices;
+    // Scratch: distance along the current ribbon to each point, reused between ribbons.
     std::vector<float> m_Distances;
+    // Scratch: half-width offset at each point of the current ribbon.
     std::vector<glm::vec3> m_Sides;
 };
 

@@ -30,9 +30,13 @@ public:
     std::size_t TriangleCount() const { return static_cast<std::size_t>(m_IndexCount) / 3; }
 
 private:
+    // The vertex array object.
     GLuint m_VertexArray = 0;
+    // Buffer of vertices.
     GLuint m_Vertices = 0;
+    // Buffer of triangle indices.
     GLuint m_Indices = 0;
+    // Number of indices drawn per instance.
     GLsizei m_IndexCount = 0;
 };
 

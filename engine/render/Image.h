@@ -43,8 +43,11 @@ public:
     void FlipVertically();
 
 private:
+    // Width in pixels.
     int m_Width = 0;
+    // Height in pixels.
     int m_Height = 0;
+    // RGBA bytes, row by row from the top.
     std::vector<std::uint8_t> m_Bytes;
 };
 

@@ -50,6 +50,7 @@ public:
     static void DescribeFields(Fields<LineRenderer>& fields);
 
 private:
+    // Points of the line, in world space or the object's local space per useWorldSpace.
     std::vector<glm::vec3> m_Positions;
 };
 

@@ -63,6 +63,7 @@ public:
     const std::vector<Key>& Keys() const { return m_Keys; }
 
 private:
+    // Keys in time order, never empty.
     std::vector<Key> m_Keys;
 };
 

@@ -51,21 +51,31 @@ public:
     glm::vec3 BoundsMax() const;
 
 private:
+    // Appends a vertex; returns its index.
     std::uint32_t AddVertex(const glm::vec3& position, const glm::vec3& normal);
+    // Appends a triangle of three vertex indices.
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+    // Appends a quad as two triangles, corners in winding order.
     void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
     // One point of a profile turned around the Y axis: distance from the axis, height, and the
     // profile's outward normal as (radial, up).
     struct ProfilePoint
     {
+        // Distance from the Y axis.
         float radius;
+        // Height.
         float y;
+        // Outward normal as (radial, up).
         glm::vec2 normal;
     };
+    // Turns `profile` (bottom to top) around Y in `slices` steps.
     void AddLathe(int slices, const std::vector<ProfilePoint>& profile);
+    // Adds a flat disc at height `y`, its normal up for `facing` 1 and down for -1.
     void AddDisc(int slices, float radius, float y, float facing);
 
+    // The vertices.
     std::vector<Vertex> m_Vertices;
+    // Three indices per triangle.
     std::vector<std::uint32_t> m_Indices;
 };
 

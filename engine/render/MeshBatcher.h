@@ -56,11 +56,16 @@ public:
     const std::vector<Batch>& Transparent() const { return m_Transparent; }
 
 private:
+    // Adds `item` as one instance, joining the last batch when it shares mesh and material.
     void AppendRun(std::vector<Batch>& batches, const RenderQueue::MeshItem& item);
 
+    // Instance data of every batch.
     std::vector<Instance> m_Instances;
+    // Opaque batches.
     std::vector<Batch> m_Opaque;
+    // Transparent batches, back to front.
     std::vector<Batch> m_Transparent;
+    // Scratch: mesh indices in drawing order, reused every frame.
     std::vector<std::uint32_t> m_Order;
 };
 

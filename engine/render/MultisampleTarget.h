@@ -33,11 +33,17 @@ private:
     // Frees the storage.
     void Release();
 
+    // Samples per pixel; 0 when multisampling is unavailable.
     int m_Samples;
+    // The multisampled framebuffer.
     GLuint m_Framebuffer = 0;
+    // Its colour renderbuffer.
     GLuint m_Color = 0;
+    // Its depth renderbuffer.
     GLuint m_Depth = 0;
+    // Size the storage was made for.
     glm::ivec2 m_Size{0, 0};
+    // Whether the driver accepted the framebuffer.
     bool m_Complete = false;
 };
 

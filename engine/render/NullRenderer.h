@@ -24,8 +24,11 @@ public:
     std::uint64_t FrameCount() const { return m_Frames; }
 
 private:
+    // Counts of the last frame.
     FrameStats m_Stats;
+    // Frames rendered so far.
     std::uint64_t m_Frames = 0;
+    // Next texture id handed out, past the built-in ones.
     TextureId m_NextTexture = kFontTexture + 1;
 };
 

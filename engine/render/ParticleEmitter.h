@@ -86,6 +86,7 @@ public:
     void AppendQuads(std::vector<Quad>& out) const;
 
 private:
+    // Where the emitter is in its play, stop and pause cycle.
     enum class State
     {
         Stopped,
@@ -93,21 +94,36 @@ private:
         Paused,
     };
 
+    // Starts a fresh cycle from the start, reseeding the random source.
     void Restart();
+    // Ages and emits over `dt` in bounded steps so long frames stay stable.
     void Step(float dt);
+    // Emits the bursts and the rate's particles due within `dt`, ending or looping the cycle.
     void Emit(float dt);
+    // Spawns one particle that has already lived `ageAlready` seconds; nothing at the particle limit.
     void EmitOne(float ageAlready);
+    // Moves the particles under gravity and drops the expired ones.
     void Age(float dt);
+    // A uniform value between the two ends of `range`.
     float Random(const glm::vec2& range);
+    // A uniform direction within `coneAngle` degrees of +Y.
     glm::vec3 RandomDirection(float coneAngle);
 
+    // How the effect looks and emits.
     ParticleSettings m_Settings;
+    // Playing, paused or stopped.
     State m_State = State::Stopped;
+    // Whether new particles are still being made.
     bool m_Emitting = false;
+    // Seconds into the current cycle.
     float m_Time = 0.0f;
+    // Rate particles emitted so far this cycle.
     int m_CycleEmitted = 0;
+    // Local-to-world matrix of the emitter.
     glm::mat4 m_Transform{1.0f};
+    // The live particles.
     std::vector<Particle> m_Particles;
+    // Seeded from the settings so an effect plays the same every time.
     std::mt19937 m_Random;
 };
 

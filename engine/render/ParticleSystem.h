@@ -60,9 +60,12 @@ public:
     static void DescribeFields(Fields<ParticleSystem>& fields);
 
 private:
+    // Runs `action` on this system, and on those below it when `withChildren`.
     void ForEachInTree(bool withChildren, const std::function<void(ParticleSystem&)>& action);
+    // Hands the object's current world matrix to the emitter.
     void FollowTransform();
 
+    // The emitter doing the work.
     ParticleEmitter m_Emitter;
 };
 

@@ -139,25 +139,42 @@ public:
     const std::shared_ptr<const Font>& TextFont() const { return m_Font; }
 
 private:
+    // How one 2D quad is filled (see UiVertex for the meaning of the values).
     struct QuadStyle
     {
+        // Texture sampled.
         TextureId texture;
+        // Texture rectangle (u0, v0, u1, v1), v0 at the image top.
         glm::vec4 uv;
+        // Fill colour.
         glm::vec4 color;
+        // Outline colour, or the radial fill's half size.
         glm::vec4 color2;
+        // Mode parameters.
         glm::vec4 shape;
+        // How the fragment shader fills the quad.
         UiMode mode;
     };
+    // Adds the six corners of `rect`, rotated about its centre, to the current texture's batch.
     void AddQuad(const ScreenRect& rect, const QuadStyle& style);
 
+    // Font for text, or null.
     std::shared_ptr<const Font> m_Font;
+    // The camera of this frame.
     CameraView m_Camera;
+    // The light of this frame.
     LightSetup m_Light;
+    // The sky of this frame.
     SkyGradient m_Sky;
+    // Recorded meshes.
     std::vector<MeshItem> m_Meshes;
+    // Recorded lines.
     std::vector<LineStrip> m_Lines;
+    // Recorded particles.
     std::vector<ParticleEmitter::Quad> m_Particles;
+    // Recorded 2D vertices.
     std::vector<UiVertex> m_UiVertices;
+    // The 2D vertices grouped by texture.
     std::vector<UiBatch> m_UiBatches;
 };
 

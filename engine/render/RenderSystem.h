@@ -40,8 +40,11 @@ public:
     void DrawLabels();
 
 private:
+    // The world whose scene is drawn.
     World& m_World;
+    // The renderer that draws.
     std::unique_ptr<IRenderer> m_Renderer;
+    // This frame's draw list, reused between frames.
     RenderQueue m_Queue;
 };
 

@@ -42,10 +42,14 @@ public:
     void Set(const char* name, int value) const;
 
 private:
+    // Takes over a linked program; Build makes one.
     explicit ShaderProgram(GLuint program) : m_Program(program) {}
+    // Location of uniform `name`, asked of the driver once and cached.
     GLint Location(const char* name) const;
 
+    // The linked program.
     GLuint m_Program;
+    // Uniform locations asked for so far, -1 for unknown names.
     mutable std::unordered_map<std::string, GLint> m_Locations;
 };
 

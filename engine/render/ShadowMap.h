@@ -36,9 +36,13 @@ public:
     int Resolution() const { return m_Resolution; }
 
 private:
+    // Side length in texels.
     int m_Resolution;
+    // The depth texture.
     GLuint m_Texture = 0;
+    // Framebuffer rendering into it.
     GLuint m_Framebuffer = 0;
+    // Whether the driver accepted the framebuffer.
     bool m_Complete = false;
 };
 
