@@ -38,8 +38,11 @@ public:
     void Clear() { m_Loaded.clear(); }
 
 private:
+    // An asset is known by its registered type and its path.
     using Key = std::pair<std::type_index, std::string>;
+    // Assets loaded so far, type-erased.
     std::map<Key, std::shared_ptr<const void>> m_Loaded;
+    // Assets being loaded right now, to catch an asset that needs itself.
     std::set<Key> m_Loading;
 };
 

@@ -38,7 +38,9 @@ public:
     explicit operator bool() const { return m_Asset != nullptr; }
 
 private:
+    // Path of the asset under the assets folder ("" for none).
     std::string m_Path;
+    // The loaded asset, null until resolved.
     std::shared_ptr<const T> m_Asset;
 };
 

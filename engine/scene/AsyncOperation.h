@@ -32,8 +32,11 @@ public:
     void Finish(std::string error = {});
 
 private:
+    // Fraction done, written by the loader and read by anyone.
     std::atomic<float> m_Progress{0.f};
+    // Whether the load finished, either way.
     std::atomic<bool> m_Done{false};
+    // Why the load failed; empty on success.
     std::string m_Error;
 };
 

@@ -377,6 +377,7 @@ private:
         return false;
     }
 
+    // What the reference must point at, for error messages.
     static std::string ExpectedName()
     {
         if constexpr (std::is_same_v<T, GameObject>)

@@ -46,7 +46,9 @@ public:
 
     private:
         friend class FieldReadContext;
+        // Only Enter opens a scope, after pushing the segment.
         explicit Scope(FieldReadContext* context) : m_Context(context) {}
+        // The context whose path we pop.
         FieldReadContext* m_Context;
     };
 
@@ -76,10 +78,15 @@ public:
     static std::string Describe(const nlohmann::json& value);
 
 private:
+    // The file being read, for error messages.
     std::string m_File;
+    // Where asset references load from; null when they cannot be read.
     AssetCache* m_Assets;
+    // Whether object references are allowed here (not in plain asset documents).
     bool m_AllowReferences;
+    // JSON path segments from the document root to the current value.
     std::vector<std::string> m_Path;
+    // References waiting for every object of the document to exist.
     std::vector<PendingReference> m_Pending;
 };
 

@@ -61,6 +61,7 @@ public:
     }
 
 private:
+    // Builds the table once from the type's DescribeFields (empty without one).
     static std::unique_ptr<const Fields<T>> Build()
     {
         auto fields = std::make_unique<Fields<T>>();
@@ -69,6 +70,7 @@ private:
         return fields;
     }
 
+    // Whether `key` belongs to the caller rather than to a field.
     static bool IsReserved(const std::string& key, std::initializer_list<std::string_view> reservedKeys)
     {
         for (std::string_view reserved : reservedKeys)

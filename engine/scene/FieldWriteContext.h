@@ -27,6 +27,7 @@ public:
     }
 
 private:
+    // Turns a referenced object into its token; empty to write null.
     TokenFor m_TokenFor;
 };
 

@@ -87,6 +87,7 @@ private:
     template <class Other>
     friend class Fields;
 
+    // Adds a field, or hands it to the derived table when this is a base's view.
     void Add(FieldInfo<T> info)
     {
         if (m_Forward)
@@ -96,8 +97,11 @@ private:
         m_Entries.push_back(std::move(info));
     }
 
+    // Fields in declaration order.
     std::vector<FieldInfo<T>> m_Entries;
+    // Set on a base-class view: passes each field on to the derived table.
     std::function<void(FieldInfo<T>)> m_Forward;
+    // Base-class views handed out, kept so the references returned stay valid.
     std::vector<std::shared_ptr<void>> m_Views;
 };
 

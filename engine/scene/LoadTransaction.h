@@ -30,8 +30,11 @@ public:
     void Abort();
 
 private:
+    // The world the objects live in.
     World& m_World;
+    // Top-level objects built by this load.
     std::vector<Ref<GameObject>> m_Built;
+    // False once committed or aborted.
     bool m_Open = true;
 };
 

@@ -30,8 +30,11 @@ public:
     const std::string& assetPath() const { return m_AssetPath; }
 
 private:
+    // The parsed document.
     nlohmann::json m_Document;
+    // Name used in error messages.
     std::string m_FileName;
+    // Where the document came from under the assets folder.
     std::string m_AssetPath;
 };
 

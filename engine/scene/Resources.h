@@ -45,8 +45,11 @@ public:
     static std::string AssetPathOf(const std::string& path);
 
 private:
+    // Whether a valid asset path names a regular file.
     static bool Exists(const std::string& assetPath);
+    // The registered name of configuration asset type `type`; throws when it is not registered.
     static std::string RegisteredName(std::type_index type);
+    // Asset paths of the documents under resources/ whose type is `typeName`.
     static std::vector<std::string> DocumentsOfType(const std::string& typeName);
 };
 

@@ -22,8 +22,11 @@ public:
     const std::string& message() const { return m_Message; }
 
 private:
+    // The file the error is in.
     std::string m_File;
+    // JSON pointer to the offending value.
     std::string m_JsonPath;
+    // The message without file and path.
     std::string m_Message;
 };
 

@@ -42,27 +42,42 @@ private:
     // Where a new object goes.
     struct Placement
     {
+        // The parent object, or null for a root.
         GameObject* parent;
+        // The scene a root goes into.
         Scene* scene;
     };
 
+    // Builds the prefab's root entry and resolves its references against that root alone.
     GameObject* BuildTemplate(const Prefab& prefab, Placement placement, int depth,
                               std::optional<bool> active);
+    // Reads an object entry (or prefab instance) at nesting `depth`; `activeOverride` beats its "active".
     GameObject* ReadEntry(const nlohmann::json& entry, FieldReadContext& context, Placement placement,
                           int depth, std::optional<bool> activeOverride = {});
+    // Builds the prefab an entry names, refusing cycles and deep nesting, then applies its overrides.
     GameObject* ReadPrefabInstance(const nlohmann::json& entry, FieldReadContext& context,
                                    Placement placement, int depth);
+    // Reads "layer" as a layer name or a number from 0 to 31.
     void ReadLayer(const nlohmann::json& json, GameObject& object, FieldReadContext& context);
+    // Reads the entry's "transform" into the object's transform.
     void ReadTransform(const nlohmann::json& json, GameObject& object, FieldReadContext& context);
+    // Reads the entry's "components" array.
     void ReadComponents(const nlohmann::json& json, GameObject& object, FieldReadContext& context);
+    // Adds and reads one component entry.
     void ReadComponent(const nlohmann::json& json, GameObject& object, FieldReadContext& context);
+    // Reads the entry's "children" one level deeper.
     void ReadChildren(const nlohmann::json& json, GameObject& object, FieldReadContext& context, int depth);
+    // Points every pending reference at its target; throws SceneError for a missing or mistyped one.
     void Resolve(FieldReadContext& context, const DocumentRoots& roots,
                  const std::vector<Object*>& externals);
 
+    // The world objects are created in.
     World& m_World;
+    // Collects the top-level objects so a failed load can undo them.
     LoadTransaction& m_Transaction;
+    // Where prefabs and asset references load from.
     AssetCache& m_Assets;
+    // Prefabs being built, outermost first, to catch a prefab that contains itself.
     std::vector<std::string> m_PrefabChain;
 };
 

@@ -51,23 +51,35 @@ public:
     static std::string ScenePath(const std::string& nameOrPath);
 
 private:
+    // A scene document read off the main thread.
     struct Parsed
     {
+        // The parsed document.
         nlohmann::json document;
+        // Why reading or parsing failed; empty on success.
         std::string error;
     };
+    // An asynchronous load not yet activated.
     struct PendingLoad
     {
+        // The scene file being loaded.
         std::string assetPath;
+        // What the caller watches.
         std::shared_ptr<AsyncOperation> operation;
+        // The background read and parse.
         std::future<Parsed> parsing;
+        // Its result once collected.
         std::optional<Parsed> parsed;
     };
 
+    // Moves a load on; true once it is finished or failed.
     bool Advance(PendingLoad& load);
+    // Logs and reports the failure; always true (the load is over).
     bool Fail(PendingLoad& load, const std::string& error);
 
+    // The world scenes are activated in.
     World& m_World;
+    // Loads started and not finished.
     std::vector<PendingLoad> m_Pending;
 };
 

@@ -47,10 +47,14 @@ public:
     const AssetType* FindAsset(std::type_index type) const;
 
 private:
+    // Adds a component type unless it is registered already.
     void AddComponent(ComponentType type);
 
+    // Registration may happen from static initialisers while loader threads look up.
     mutable std::shared_mutex m_Mutex;
+    // Component types; a deque so pointers handed out stay valid.
     std::deque<ComponentType> m_Components;
+    // Asset types; a deque so pointers handed out stay valid.
     std::deque<AssetType> m_Assets;
 };
 
