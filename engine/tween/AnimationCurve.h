@@ -44,6 +44,7 @@ public:
     float Evaluate(float time) const;
 
 private:
+    // Keys in time order.
     std::vector<Keyframe> m_Keys;
 };
 

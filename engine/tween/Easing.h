@@ -19,12 +19,19 @@ public:
                           float period = 0.f);
 
 private:
+    // Bouncing ease out; the In and InOut bounces are built from it.
     static float OutBounce(float t);
+    // Elastic ease in: a growing wobble of `amplitude` every `period`.
     static float InElastic(float t, float amplitude, float period);
+    // Elastic ease out: a dying wobble of `amplitude` every `period`.
     static float OutElastic(float t, float amplitude, float period);
+    // Elastic wobble at both ends.
     static float InOutElastic(float t, float amplitude, float period);
+    // Backs off by `overshoot` before heading to the end.
     static float InBack(float t, float overshoot);
+    // Overshoots the end by `overshoot` and settles back.
     static float OutBack(float t, float overshoot);
+    // Backs off at the start and overshoots at the end.
     static float InOutBack(float t, float overshoot);
 };
 

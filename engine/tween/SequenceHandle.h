@@ -34,6 +34,7 @@ public:
     SequenceHandle& InsertCallback(float seconds, std::function<void()> callback);
 
 private:
+    // The sequence behind the handle, or null once it is gone.
     std::shared_ptr<TweenSequence> LockSequence() const;
 };
 

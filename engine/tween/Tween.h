@@ -91,19 +91,32 @@ protected:
     bool IsBackwardLoop(int loop) const;
 
 private:
+    // Begins the first cycle: captures start values and runs OnStart; false when the tween died doing so.
     bool Start();
+    // Shows body time `to` and runs OnUpdate; false when the tween died (or its target did).
     bool Render(double to, bool fire);
+    // Marks the tween complete, runs OnComplete and auto-kills a top-level tween.
     void Finish();
+    // Kills without jumping anywhere, running OnKill once.
     void KillNow();
+    // Runs a callback through a copy, as it may replace itself while running.
     void Run(const std::function<void()>& callback);
 
+    // The description.
     TweenSettings m_Settings;
+    // Seconds of body played.
     double m_Elapsed = 0.0;
+    // Seconds of the delay waited.
     double m_DelayElapsed = 0.0;
+    // Whether the first cycle has begun.
     bool m_Started = false;
+    // Whether the tween advances with the frames.
     bool m_Playing = true;
+    // Whether it reached its end.
     bool m_Complete = false;
+    // Whether it was killed; a killed tween never comes back.
     bool m_Killed = false;
+    // Whether a sequence owns and drives it.
     bool m_Nested = false;
 };
 

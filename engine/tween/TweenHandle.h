@@ -89,6 +89,7 @@ private:
     template <class Change>
     TweenHandle& EditShape(Change&& change);
 
+    // The tween; weak so a handle never keeps a dead tween around.
     std::weak_ptr<Tween> m_Tween;
 };
 

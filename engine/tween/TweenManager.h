@@ -57,12 +57,18 @@ public:
 private:
     template <class Match>
     int KillWhere(Match&& match, bool complete);
+    // Advances the tweens of update type `pass`; tweens added meanwhile wait for the sweep.
     void AdvancePass(UpdateType pass, double scaledDt, double unscaledDt);
+    // Drops killed and nested tweens and takes in those added during a pass.
     void Sweep();
 
+    // The world whose clocks drive the tweens.
     World& m_World;
+    // Top-level tweens being advanced.
     std::vector<std::shared_ptr<Tween>> m_Tweens;
+    // Tweens added during a pass, joining at its end.
     std::vector<std::shared_ptr<Tween>> m_Added;
+    // Whether a pass is running, so m_Tweens must not change.
     bool m_InPass = false;
 };
 

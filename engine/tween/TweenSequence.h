@@ -30,24 +30,39 @@ public:
     bool AppendInterval(double seconds);
 
 private:
+    // A tween or a callback at a time on the timeline.
     struct Step
     {
+        // Seconds from the sequence start.
         double at;
+        // The nested tween, null for a callback.
         std::shared_ptr<Tween> tween;
+        // The callback, when there is no tween.
         std::function<void()> callback;
     };
 
+    // Whether steps may still be added (warns when not).
     bool CanEdit() const;
+    // Inserts a step after those at the same time or earlier.
     void Place(Step step);
+    // Moves the timeline to `to`, cycle by cycle, firing callbacks on the way when `fire`.
     void RenderBody(double from, double to, bool fire) override;
+    // Kills the nested tweens with the sequence.
     void OnKilled() override;
+    // Timeline time for cycle-local time `local` of cycle `loop`, through the ease and yoyo.
     double TimelinePosition(int loop, double local) const;
+    // Moves every step from timeline time `from` to `to`, in the direction of travel.
     void MoveSteps(double from, double to, bool fire);
+    // Moves one step forwards; false when the sequence got killed meanwhile.
     bool MoveStepForward(const Step& step, double from, double to, bool fire);
+    // Moves one step backwards; false when the sequence got killed meanwhile.
     bool MoveStepBackward(const Step& step, double from, double to, bool fire);
 
+    // Steps in time order.
     std::vector<Step> m_Steps;
+    // Seconds of one cycle.
     double m_Duration = 0.0;
+    // Start time of the most recently placed tween.
     double m_LastTweenStart = 0.0;
     // Timeline position last shown; below zero before the first step of a cycle has been reached.
     double m_Position = -1.0;

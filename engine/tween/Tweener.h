@@ -20,10 +20,14 @@ public:
     double CycleDuration() const override { return m_Duration; }
 
 private:
+    // Lets the track read its start value.
     void Startup() override;
+    // Applies the eased progress of body time `to` to the track.
     void RenderBody(double from, double to, bool fire) override;
 
+    // What is animated; null for a plain timer.
     std::unique_ptr<TweenTrack> m_Track;
+    // Seconds of one cycle.
     double m_Duration;
 };
 

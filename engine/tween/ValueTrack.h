@@ -34,10 +34,15 @@ public:
     }
 
 private:
+    // Reads the current value.
     std::function<T()> m_Getter;
+    // Writes the tweened value.
     std::function<void(T)> m_Setter;
+    // The end value, or the change when relative.
     T m_End;
+    // Value when the tween started.
     T m_Start{};
+    // End minus start, the amount one cycle moves.
     T m_Change{};
 };
 

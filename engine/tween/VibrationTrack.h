@@ -36,10 +36,15 @@ public:
     void Apply(float eased, int loopOffset) override;
 
 private:
+    // Reads the current value.
     std::function<glm::vec3()> m_Getter;
+    // Writes the shaken value.
     std::function<void(glm::vec3)> m_Setter;
+    // Makes the offset path when the tween starts.
     PathBuilder m_BuildPath;
+    // Value when the tween started.
     glm::vec3 m_Start{0.f};
+    // Offsets from the start, evenly spaced over the cycle.
     std::vector<glm::vec3> m_Path;
 };
 
