@@ -104,14 +104,23 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    // The object this component is attached to.
     GameObject* m_GameObject = nullptr;
+    // Registered type name, used by scenes and messages.
     std::string m_TypeName;
+    // Lower runs earlier among the world's components.
     int m_ExecutionOrder = 0;
+    // Creation order, breaking ties of execution order.
     std::uint64_t m_Sequence = 0;
+    // The enabled flag as the game set it.
     bool m_Enabled = true;
+    // Whether Awake has run.
     bool m_Awake = false;
+    // Whether Start has run.
     bool m_Started = false;
+    // Whether OnEnable ran without a matching OnDisable yet.
     bool m_EnabledCalled = false;
+    // Whether the component is on (or waiting to join) the world's update list.
     bool m_InLive = false;
 };
 

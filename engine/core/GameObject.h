@@ -81,13 +81,20 @@ private:
     friend class World;
     friend class Transform;
     friend class Scene;
+    // Objects are made by the world only.
     explicit GameObject(std::string objectName);
 
+    // The scene this object belongs to.
     Scene* m_Scene = nullptr;
+    // Parent object, null for a root.
     GameObject* m_Parent = nullptr;
+    // The transform, always the first component.
     Transform* m_Transform = nullptr;
+    // Components in attachment order.
     std::vector<std::unique_ptr<Component>> m_Components;
+    // Child objects in sibling order.
     std::vector<std::unique_ptr<GameObject>> m_Children;
+    // The object's own active flag, regardless of its parents.
     bool m_ActiveSelf = true;
 };
 

@@ -43,9 +43,13 @@ protected:
 
 private:
     friend class World;
+    // Shared with every Ref so they see the object die.
     std::shared_ptr<ObjectHandle> m_Handle;
+    // Unique id, never reused within a run.
     std::uint64_t m_InstanceId;
+    // Destroy was called; the object goes at the end of the frame.
     bool m_DestroyRequested = false;
+    // The world is tearing the object down right now.
     bool m_Destroying = false;
 };
 

@@ -44,7 +44,9 @@ public:
     friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
 
 private:
+    // The target, read only while the handle says it is alive.
     T* m_Object = nullptr;
+    // The target's liveness handle.
     std::shared_ptr<ObjectHandle> m_Handle;
 };
 

@@ -87,6 +87,7 @@ public:
     const std::shared_ptr<RoutineState>& State() const { return m_State; }
 
 private:
+    // State shared with the scheduler.
     std::shared_ptr<RoutineState> m_State;
 };
 
@@ -138,7 +139,9 @@ public:
     std::coroutine_handle<promise_type> Release();
 
 private:
+    // Made by the promise only.
     explicit Routine(std::coroutine_handle<promise_type> handle) : m_Handle(handle) {}
+    // The routine's frame, empty once released or moved.
     std::coroutine_handle<promise_type> m_Handle;
 };
 

@@ -34,17 +34,25 @@ public:
     std::size_t Count() const;
 
 private:
+    // A running routine.
     struct Entry
     {
+        // The component that started it; the routine stops when it goes.
         Ref<Component> owner;
+        // The owner's address, to stop by owner even after it died.
         const Component* ownerKey;
+        // The routine's wait and frame.
         std::shared_ptr<RoutineState> state;
     };
 
+    // Whether the routine's wait is over (never in the frame the wait began).
     static bool IsReady(RoutineState& state, const TimeState& time);
+    // Runs the routine to its next wait; finishes it when it ended or was stopped.
     static void Resume(RoutineState& state, const TimeState& time);
+    // Turns a relative wait into a due time and remembers the frame it began.
     static void RecordWaitStart(RoutineState& state, const TimeState& time);
 
+    // Routines in start order.
     std::vector<Entry> m_Entries;
 };
 

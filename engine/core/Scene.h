@@ -36,8 +36,11 @@ private:
     friend class World;
     friend class GameObject;
     friend class Transform;
+    // The scene's name.
     std::string m_Name;
+    // Asset path it was loaded from.
     std::string m_Path;
+    // Root objects in order.
     std::vector<std::unique_ptr<GameObject>> m_Roots;
 };
 

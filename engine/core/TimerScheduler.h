@@ -28,16 +28,25 @@ public:
     void Clear() { m_Timers.clear(); }
 
 private:
+    // A pending delayed call.
     struct Timer
     {
+        // The component it belongs to; dropped when that is destroyed.
         Ref<Component> owner;
+        // The owner's address, to cancel by owner even after it died.
         const Component* ownerKey;
+        // Name the owner cancels it by.
         std::string name;
+        // Game time it fires at.
         double dueTime;
+        // Order of adding, so timers due together fire in that order.
         std::uint64_t sequence;
+        // The call itself.
         std::function<void()> action;
     };
+    // Pending timers.
     std::vector<Timer> m_Timers;
+    // Next adding order number.
     std::uint64_t m_NextSequence = 0;
 };
 

@@ -109,10 +109,14 @@ public:
     static glm::vec3 QuatToEuler(const glm::quat& rotation);
 
 private:
+    // Position, rotation and scale relative to the parent as one matrix.
     glm::mat4 LocalMatrix() const;
 
+    // Position relative to the parent.
     glm::vec3 m_LocalPosition{0.f};
+    // Rotation relative to the parent.
     glm::quat m_LocalRotation{1.f, 0.f, 0.f, 0.f};
+    // Scale relative to the parent.
     glm::vec3 m_LocalScale{1.f};
 };
 
