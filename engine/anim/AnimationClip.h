@@ -45,10 +45,15 @@ public:
     void CollectEvents(float from, float to, bool includeEnd, std::vector<const AnimationEvent*>& out) const;
 
 private:
+    // The clip's name.
     std::string m_Name;
+    // Length in seconds.
     float m_Duration;
+    // Whether the clip loops.
     bool m_Loop;
+    // One track per animated bone.
     std::vector<BoneTrack> m_Tracks;
+    // Events in time order.
     std::vector<AnimationEvent> m_Events;
 };
 

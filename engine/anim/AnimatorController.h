@@ -45,9 +45,13 @@ public:
     const std::vector<std::pair<std::string, float>>& parameters() const { return m_Parameters; }
 
 private:
+    // The controller's name.
     std::string m_Name;
+    // All states.
     std::vector<AnimatorState> m_States;
+    // Name of the state played first; empty for none.
     std::string m_DefaultState;
+    // Parameters and their starting values.
     std::vector<std::pair<std::string, float>> m_Parameters;
 };
 

@@ -57,8 +57,11 @@ public:
     const std::string& File() const { return m_File; }
 
 private:
+    // The value at this position, owned by the document.
     const nlohmann::json* m_Value;
+    // The file being read, for errors.
     std::string m_File;
+    // JSON pointer of this position.
     std::string m_Path;
 };
 

@@ -50,7 +50,9 @@ public:
     Interpolation interpolation() const { return m_Interpolation; }
 
 private:
+    // Keys in time order.
     std::vector<VectorKey> m_Keys;
+    // How values between keys are found.
     Interpolation m_Interpolation = Interpolation::Linear;
 };
 

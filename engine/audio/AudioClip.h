@@ -39,14 +39,21 @@ public:
     Mix_Chunk* Chunk() const { return m_Chunk; }
 
 private:
+    // Clips are made by the loaders only.
     AudioClip(std::shared_ptr<AudioDevice> device, std::string name);
+    // A clip that keeps time but makes no sound, for a device without a mixer; a missing file still throws.
     static std::shared_ptr<AudioClip> LoadSilent(std::shared_ptr<AudioDevice> device,
                                                  const std::string& path);
 
+    // Keeps the mixer open while the chunk lives.
     std::shared_ptr<AudioDevice> m_Device;
+    // The built-in sound name or the file path.
     std::string m_Name;
+    // Samples converted to the device format; the chunk points into them.
     std::vector<std::uint8_t> m_Pcm;
+    // The mixer's view of the samples, null when silent.
     Mix_Chunk* m_Chunk = nullptr;
+    // Seconds the clip plays for.
     double m_Length = 0.0;
 };
 

@@ -70,20 +70,34 @@ public:
     double Now() const;
 
 private:
+    // Opens the requested driver, or the fallback one; never fails.
     explicit AudioDevice(const Options& options);
+    // Starts SDL audio and the mixer on `driver`; false with `error` set when either refuses.
     bool OpenWith(const std::string& driver, const Options& options, std::string& error);
+    // Halts every channel and shuts the mixer and SDL audio down.
     void CloseMixer();
+    // Whether the playback's channel has not been handed to a later sound.
     bool OwnsChannel(const AudioPlayback& playback) const;
+    // A channel not playing, allocating more when all are busy.
     int FindFreeChannel();
 
+    // Whether the mixer is running.
     bool m_Open = false;
+    // Whether the requested driver failed and the fallback one was tried.
     bool m_Fallback = false;
+    // Name of the SDL audio driver in use.
     std::string m_DriverName;
+    // Sample rate the mixer actually opened with.
     int m_Frequency = 0;
+    // Output channels (1 mono, 2 stereo) the mixer actually opened with.
     int m_Channels = 0;
+    // SDL sample format the mixer actually opened with.
     std::uint16_t m_Format = 0;
+    // Token of the playback that last took each channel, 0 for none.
     std::vector<std::uint64_t> m_ChannelTokens;
+    // Next playback token; 0 is never handed out.
     std::uint64_t m_NextToken = 1;
+    // Start of the device clock.
     std::chrono::steady_clock::time_point m_Epoch;
 };
 

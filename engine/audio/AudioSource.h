@@ -67,11 +67,17 @@ public:
     static void DescribeFields(Fields<AudioSource>& fields);
 
 private:
+    // The voice that does the playing.
     std::unique_ptr<AudioVoice> m_Voice;
+    // The clip played, null for none.
     std::shared_ptr<AudioClip> m_Clip;
+    // The stock name or asset path the clip came from, for saving the scene.
     std::string m_ClipReference;
+    // Whether the clip loops.
     bool m_Loop = false;
+    // Volume from 0 to 1.
     float m_Volume = 1.0f;
+    // Whether the source is silenced.
     bool m_Mute = false;
 };
 

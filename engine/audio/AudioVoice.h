@@ -51,22 +51,36 @@ private:
     // A playback with the clip it keeps alive and its share of the voice volume.
     struct Sound
     {
+        // The clip, kept alive while it plays.
         std::shared_ptr<AudioClip> clip;
+        // Where it plays on the device.
         AudioPlayback playback;
+        // Its share of the voice volume.
         float scale = 1.0f;
     };
 
+    // Starts `clip` on the device at its effective volume.
     Sound StartSound(std::shared_ptr<AudioClip> clip, bool loop, float scale);
+    // The volume `sound` plays at now: 0 when muted, else voice volume times its share.
     float EffectiveVolume(const Sound& sound) const;
+    // Pushes the current volume to every sound still playing.
     void ApplyVolume();
+    // Drops one-shots that have ended.
     void ForgetFinishedOneShots();
 
+    // The device the sounds play on.
     std::shared_ptr<AudioDevice> m_Device;
+    // The main clip, null for none.
     std::shared_ptr<AudioClip> m_Clip;
+    // Whether the main clip loops.
     bool m_Loop = false;
+    // Voice volume from 0 to 1.
     float m_Volume = 1.0f;
+    // Whether the voice is silenced.
     bool m_Mute = false;
+    // The main clip's playback.
     Sound m_Main;
+    // One-shots that may still be sounding.
     std::vector<Sound> m_OneShots;
 };
 

@@ -38,13 +38,20 @@ public:
     void Awake() override;
 
 private:
+    // The camera with the highest priority, the latest activated among equals; null for none.
     static VirtualCamera* PickLive(const std::vector<VirtualCamera*>& cameras);
+    // Moves the object (and its lens) to `pose` and remembers it.
     void Show(const CameraPose& pose);
 
+    // The camera being shown.
     Ref<VirtualCamera> m_Live;
+    // The pose shown last.
     CameraPose m_Output;
+    // The pose a running blend leaves from.
     CameraPose m_BlendFrom;
+    // Seconds of the running blend gone by.
     float m_BlendElapsed = 0.f;
+    // Length of the running blend; 0 when not blending.
     float m_BlendDuration = 0.f;
 };
 

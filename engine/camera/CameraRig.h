@@ -33,8 +33,11 @@ public:
     void OnAfterLateUpdate(float unscaledDt) override;
 
 private:
+    // The world the rig serves.
     World& m_World;
+    // Registered virtual cameras; destroyed ones are dropped each frame.
     std::vector<Ref<VirtualCamera>> m_Cameras;
+    // Registered brains; destroyed ones are dropped each frame.
     std::vector<Ref<CameraBrain>> m_Brains;
 };
 

@@ -81,10 +81,14 @@ public:
     void OnDisable() override;
 
 private:
+    // Where the camera wants to be: behind its follow target (or framing it), or where it is.
     glm::vec3 BodyGoal(const glm::vec3& current, const glm::quat& rotation) const;
+    // How the camera wants to face: at its look-at target, or as it does now.
     glm::quat AimGoal(const glm::vec3& position, const glm::quat& current) const;
 
+    // When the camera was last enabled, to break priority ties towards the newest.
     std::uint64_t m_ActivationStamp = 0;
+    // Whether it has moved since enabled; without that the first move jumps to the goal.
     bool m_HasHistory = false;
 };
 

@@ -30,7 +30,9 @@ public:
     void OnFrameStart(float unscaledDt) override;
 
 private:
+    // Where pointer input comes from.
     std::unique_ptr<PointerSource> m_Source;
+    // The pointer as sampled at the start of this frame.
     PointerState m_Pointer;
 };
 

@@ -20,9 +20,13 @@ public:
     PointerState Sample();
 
 private:
+    // Last known position.
     glm::vec2 m_Position{0.0f, 0.0f};
+    // Whether the pointer is down.
     bool m_Held = false;
+    // Whether it went down since the last sample.
     bool m_Pressed = false;
+    // Whether it went up since the last sample.
     bool m_Released = false;
 };
 

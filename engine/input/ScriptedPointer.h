@@ -30,6 +30,7 @@ public:
     PointerState SampleFrame() override;
 
 private:
+    // What a scripted frame does.
     enum class Action
     {
         Press,
@@ -37,15 +38,21 @@ private:
         Release,
         Wait,
     };
+    // One frame of the script.
     struct Step
     {
+        // What happens.
         Action action;
+        // Where it happens (unused for Wait).
         glm::vec2 position;
     };
 
+    // Appends one frame and moves the script's end position.
     ScriptedPointer& Queue(Action action, glm::vec2 position);
 
+    // Frames not played yet.
     std::deque<Step> m_Steps;
+    // Turns the played steps into pointer states.
     PointerTracker m_Tracker;
     // Where the pointer will be once every queued step has played; moves interpolate from here.
     glm::vec2 m_ScriptEnd{0.0f, 0.0f};

@@ -26,6 +26,7 @@ public:
     PointerState SampleFrame() override { return m_Tracker.Sample(); }
 
 private:
+    // Which device holds the pointer down.
     enum class Owner
     {
         None,
@@ -33,16 +34,26 @@ private:
         Finger,
     };
 
+    // Follows the left mouse button, unless a finger holds the pointer.
     void HandleMouse(const SDL_Event& event);
+    // Follows the first finger down; later fingers are ignored.
     void HandleFinger(const SDL_Event& event);
+    // Pixels from the bottom-left for a window position in screen coordinates.
     glm::vec2 FromWindow(int x, int y) const;
+    // Pixels from the bottom-left for a normalised touch position.
     glm::vec2 FromTouch(float x, float y) const;
 
+    // Turns the events into press and release edges.
     PointerTracker m_Tracker;
+    // Window size in screen coordinates.
     glm::ivec2 m_WindowSize;
+    // Drawable size in pixels.
     glm::ivec2 m_PixelSize;
+    // Last pointer position in pixels.
     glm::vec2 m_Position{0.0f, 0.0f};
+    // The device holding the pointer down, None while up.
     Owner m_Owner = Owner::None;
+    // The finger that holds the pointer, while Owner is Finger.
     SDL_FingerID m_Finger = 0;
 };
 

@@ -80,16 +80,26 @@ public:
     void* NativeContext() const { return m_Context; }
 
 private:
+    // Takes over a window and context Create made.
     Window(SDL_Window* window, void* context, bool fullscreen);
+    // Tracks focus, minimisation and the close button.
     void HandleWindowEvent(const SDL_Event& event);
+    // Stores the new focus and minimised flags; tells the pause callback only when paused-ness changes.
     void SetPauseState(bool focusLost, bool minimised);
 
+    // The SDL window we own.
     SDL_Window* m_Window;
+    // Its OpenGL context, as SDL_GLContext.
     void* m_Context;
+    // Whether the window is in desktop full screen now.
     bool m_Fullscreen;
+    // Whether the window lost input focus.
     bool m_FocusLost = false;
+    // Whether the window is minimised.
     bool m_Minimised = false;
+    // Set once the user closed the window.
     bool m_QuitRequested = false;
+    // Told when the application pauses or resumes.
     PauseCallback m_PauseCallback;
 };
 

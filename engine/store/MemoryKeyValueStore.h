@@ -28,6 +28,7 @@ private:
     // Hashes keys as views so lookups by std::string_view allocate nothing.
     struct KeyHash
     {
+        // Lets the map look string views up without building a string.
         using is_transparent = void;
         // The hash of the key's characters.
         std::size_t operator()(std::string_view key) const noexcept
@@ -36,6 +37,7 @@ private:
         }
     };
 
+    // The stored values by key.
     std::unordered_map<std::string, StoreValue, KeyHash, std::equal_to<>> m_Values;
 };
 

@@ -55,13 +55,20 @@ public:
     static Rumble RumbleFor(HapticPattern pattern);
 
 private:
+    // The connected controller, reopening one when it was unplugged; null without one.
     _SDL_GameController* Controller();
+    // Rumbles the controller; false when there is none or it refused.
     bool Send(const Rumble& rumble);
 
+    // Time source for the records.
     Clock m_Clock;
+    // Whether SDL's game controller subsystem started.
     bool m_SdlReady = false;
+    // The open controller, null when none.
     _SDL_GameController* m_Controller = nullptr;
+    // Every pattern played, in order.
     std::vector<HapticRecord> m_Records;
+    // Number of plain vibrations asked for.
     int m_Vibrations = 0;
 };
 
