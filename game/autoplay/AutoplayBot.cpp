@@ -23,8 +23,8 @@ namespace
 {
 // Pointer height while playing: well below the top band that ignores releases.
 constexpr float kPointerHeight = 300.f;
-// Frames the thrower must hold the ball still before the bot starts to aim.
-constexpr int kSteadyFrames = 8;
+// Frames the thrower must hold the ball still before the bot starts to aim: a player's glance ahead.
+constexpr int kSteadyFrames = 30;
 // Frames the finish targets must rest before the bot aims the last throw.
 constexpr int kTargetSteadyFrames = 12;
 // Longest hold while aiming; a carrier walks while the pointer is down.
@@ -141,9 +141,13 @@ void AutoplayBot::HandleOutcome(bool i_Won, float i_Now)
 
 void AutoplayBot::Play()
 {
-    PlayerController* carrier = LevelManager::Instance()->ActivePlayer();
+    LevelManager* levelManager = LevelManager::Instance();
+    PlayerController* carrier = levelManager->ActivePlayer();
     if (!carrier)
         return;
+    // The finish targets are watched from the moment they start to rise, as a player would.
+    if (levelManager->NextPlayer() == carrier)
+        TrackFinishTarget();
     switch (m_Phase)
     {
     case Phase::Observing:
@@ -248,7 +252,7 @@ void AutoplayBot::Steer()
         Lift();
 }
 
-std::optional<glm::vec3> AutoplayBot::AimTarget(PlayerController& i_Carrier)
+std::optional<glm::vec3> AutoplayBot::AimTarget(PlayerController& i_Carrier) const
 {
     PlayerController* receiver = LevelManager::Instance()->NextPlayer();
     if (receiver && receiver != &i_Carrier)
@@ -256,11 +260,11 @@ std::optional<glm::vec3> AutoplayBot::AimTarget(PlayerController& i_Carrier)
     return FinishTarget();
 }
 
-std::optional<glm::vec3> AutoplayBot::FinishTarget()
+void AutoplayBot::TrackFinishTarget()
 {
     const rk::Ref<Level>& level = LevelManager::Instance()->CurrentLevel;
     if (!level)
-        return std::nullopt;
+        return;
     if (!m_Target)
     {
         ObstacleMover* best = nullptr;
@@ -274,7 +278,7 @@ std::optional<glm::vec3> AutoplayBot::FinishTarget()
                 best = target;
         }
         if (!best)
-            return std::nullopt;
+            return;
         m_Target = best;
         m_TargetLast = best->transform()->position();
         m_TargetSteadyFrames = 0;
@@ -290,7 +294,11 @@ std::optional<glm::vec3> AutoplayBot::FinishTarget()
     // middle hits it wherever the swing has taken it by the time the ball arrives.
     if (m_TargetSteadyFrames == 1)
         m_TargetCentre = position;
-    if (m_TargetSteadyFrames < kTargetSteadyFrames)
+}
+
+std::optional<glm::vec3> AutoplayBot::FinishTarget() const
+{
+    if (!m_Target || m_TargetSteadyFrames < kTargetSteadyFrames)
         return std::nullopt;
     return m_TargetCentre;
 }

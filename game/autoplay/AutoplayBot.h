@@ -63,9 +63,11 @@ private:
     void Steer();
 
     // Where the current throw should go: the receiver, or the chosen finish target on the last throw.
-    std::optional<glm::vec3> AimTarget(PlayerController& i_Carrier);
-    // The finish target aimed at (the wanted one, else the best), once the targets have risen.
-    std::optional<glm::vec3> FinishTarget();
+    std::optional<glm::vec3> AimTarget(PlayerController& i_Carrier) const;
+    // Picks the finish target to aim at (the wanted one, else the best) and follows its rise.
+    void TrackFinishTarget();
+    // The middle of the chosen target's swing, once it has risen and rests in height.
+    std::optional<glm::vec3> FinishTarget() const;
     // Screen-x error between the target and the end of the thrower's aim line, in pixels.
     std::optional<float> AimError(PlayerController& i_Carrier, const glm::vec3& i_Target) const;
     // Moves the held pointer sideways by `i_Dx` pixels; false, without moving, when the screen ends first.
