@@ -42,7 +42,8 @@ AppPlatform::~AppPlatform() = default;
 void AppPlatform::OpenWindow()
 {
     m_Window = rk::Window::Create({});
-    auto renderer = m_Window ? rk::GlRenderer::Create(rk::Font::Load()) : nullptr;
+    const std::shared_ptr<const rk::Font> font = rk::Font::Load();
+    auto renderer = m_Window ? rk::GlRenderer::Create(font) : nullptr;
     if (!renderer)
     {
         RK_LOG_WARN("no OpenGL 3.3 window could be opened; running headless");
@@ -53,7 +54,7 @@ void AppPlatform::OpenWindow()
     m_Audio = rk::AudioDevice::Acquire();
     const glm::ivec2 pixels = m_Window->DrawableSize();
     m_World.screen() = {pixels.x, pixels.y, m_Window->DisplayDpi()};
-    m_World.AddSystem(std::make_unique<rk::RenderSystem>(m_World, std::move(renderer), rk::Font::Load()));
+    m_World.AddSystem(std::make_unique<rk::RenderSystem>(m_World, std::move(renderer), font));
     if (m_Options.autoplay)
     {
         // The bot's finger replaces the mouse; the window still shows the game.

@@ -11,6 +11,7 @@
 #include "game/gameplay/GameplayCoreTypes.h"
 #include "game/gameplay/GameplayWorldTypes.h"
 #include "sdk/core/SdkCoreTypes.h"
+#include "sdk/core/SdkPoolTypes.h"
 #include "sdk/util/SdkUtilTypes.h"
 
 void RegisterAllTypes()
@@ -22,6 +23,7 @@ void RegisterAllTypes()
     rk::RegisterCameraTypes();
     rk::RegisterAudioTypes();
     QuorvelSDKSlim::RegisterSdkCoreTypes();
+    QuorvelSDKSlim::RegisterSdkPoolTypes();
     QuorvelSDKSlim::RegisterSdkUtilTypes();
     QuorvelSDKSlim::RegisterGameCoreTypes();
     RegisterGameplayCoreTypes();

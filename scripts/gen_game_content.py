@@ -504,16 +504,35 @@ def header():
                          label("Coins", "0", 38, [0.95, 0.945], [1.0, 0.86, 0.2, 1], "Right")]}
 
 
+def sound_manager():
+    def source(name, clip=None, loop=False, play=False, volume=1.0):
+        fields = {"type": "AudioSource", "loop": loop, "playOnAwake": play, "volume": volume}
+        if clip:
+            fields["clip"] = clip
+        return {"name": name, "components": [fields]}
+    return {"name": "SoundManager",
+            "components": [{"type": "SoundManager", "MusicSource": "@SoundManager/Music:AudioSource",
+                            "SFXGameAudioSource": "@SoundManager/GameEffects:AudioSource",
+                            "SFXUIAudioSource": "@SoundManager/InterfaceEffects:AudioSource",
+                            "UIClickSFX": "click"}],
+            "children": [source("Music", "music", loop=True, play=True, volume=0.5),
+                         source("GameEffects"), source("InterfaceEffects")]}
+
+
 def game_scene(level_count):
     sky = {"top": [0.26, 0.58, 0.98], "horizon": [0.8, 0.92, 1.0], "bottom": [0.62, 0.75, 0.88],
            "fogStart": 90, "fogEnd": 260}
     scene = [
         {"name": "Managers", "components": [{"type": "Managers", "IsHapticEnabled": True,
                                               "Storage": "@Managers/Storage:StorageManager",
-                                              "GameManager": "@Managers/GameManager:GameManager"}],
+                                              "GameManager": "@Managers/GameManager:GameManager",
+                                              "HapticManager": "@Managers/HapticManager:HapticManager"}],
          "children": [{"name": "Storage", "components": [{"type": "StorageManager"}]},
                       {"name": "GameManager", "components": [{"type": "GameManager"}]},
+                      {"name": "HapticManager", "components": [{"type": "HapticManager"}]},
                       {"name": "MainThreadDispatcher", "components": [{"type": "MainThreadDispatcher"}]}]},
+        {"name": "InputManager", "components": [{"type": "InputManager"}]},
+        sound_manager(),
         {"name": "Main Camera", "tag": "MainCamera",
          "transform": {"position": [0, 7.0, -10.0], "rotation": [18, 0, 0]},
          "components": [{"type": "Camera", "fieldOfView": 60, "farClipPlane": 400, "sky": sky},
