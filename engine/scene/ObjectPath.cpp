@@ -69,9 +69,9 @@ GameObject* ObjectPath::FindObject(std::string_view path, const DocumentRoots& r
     return current;
 }
 
-Component* ObjectPath::FindComponent(const GameObject& object, std::string_view spec)
+Component* ObjectPath::FindComponent(const GameObject& object, std::string_view selector)
 {
-    const Segment segment = ParseSegment(spec);
+    const Segment segment = ParseSegment(selector);
     std::size_t seen = 0;
     for (const auto& component : object.components())
     {

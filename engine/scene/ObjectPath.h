@@ -22,11 +22,11 @@ class ObjectPath
 public:
     // The object at `path` among `roots`, or null.
     static GameObject* FindObject(std::string_view path, const DocumentRoots& roots);
-    // The component `spec` ("Type" or "Type[k]") of `object`, or null.
-    static Component* FindComponent(const GameObject& object, std::string_view spec);
+    // The component `selector` ("Type" or "Type[k]") of `object`, or null.
+    static Component* FindComponent(const GameObject& object, std::string_view selector);
     // The path of `object` inside the tree of `root`, whose own segment is `rootName`.
     static std::string PathOf(const GameObject& object, const GameObject& root, const std::string& rootName);
-    // The spec that finds `component` on its object.
+    // The selector that finds `component` on its object.
     static std::string ComponentSpec(const Component& component);
     // The name files use for the component's type ("" when it is not registered).
     static std::string TypeNameOf(const Component& component);

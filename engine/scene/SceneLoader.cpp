@@ -67,7 +67,7 @@ const nlohmann::json& RequireArray(const nlohmann::json& entry, std::string_view
     return *found;
 }
 
-// Splits "@Path/To/Object:Type" into the object path and the component spec.
+// Splits "@Path/To/Object:Type" into the object path and the component selector.
 std::pair<std::string_view, std::string_view> SplitToken(std::string_view token)
 {
     token.remove_prefix(1);
@@ -80,18 +80,18 @@ std::pair<std::string_view, std::string_view> SplitToken(std::string_view token)
 
 Object* ResolvePath(const std::string& token, const DocumentRoots& roots, std::string& problem)
 {
-    const auto [path, spec] = SplitToken(token);
+    const auto [path, selector] = SplitToken(token);
     GameObject* object = ObjectPath::FindObject(path, roots);
     if (!object)
     {
         problem = "no object at " + token;
         return nullptr;
     }
-    if (spec.empty())
+    if (selector.empty())
         return object;
-    Component* component = ObjectPath::FindComponent(*object, spec);
+    Component* component = ObjectPath::FindComponent(*object, selector);
     if (!component)
-        problem = "no component " + std::string(spec) + " on @" + std::string(path);
+        problem = "no component " + std::string(selector) + " on @" + std::string(path);
     return component;
 }
 
