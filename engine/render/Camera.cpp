@@ -2,7 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/scene/FieldTable.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -22,20 +22,7 @@ glm::vec2 ScreenSize()
 
 Camera* Camera::main()
 {
-    Camera* first = nullptr;
-    for (Camera* camera : World::Current().FindObjectsOfType<Camera>())
-    {
-        if (!camera->isActiveAndEnabled())
-        {
-            continue;
-        }
-        if (camera->CompareTag("MainCamera"))
-        {
-            return camera;
-        }
-        first = first ? first : camera;
-    }
-    return first;
+    return RenderRegistry::Current().MainCamera();
 }
 
 // Scenes are authored with +Z forward and +X right; mirroring Z turns that into the renderer's
@@ -56,6 +43,16 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const
 CameraView::Ray Camera::ScreenPointToRay(const glm::vec2& screen) const
 {
     return View().ScreenPointToRay(screen, ScreenSize());
+}
+
+void Camera::OnEnable()
+{
+    RenderRegistry::Current().Cameras().Add(this);
+}
+
+void Camera::OnDisable()
+{
+    RenderRegistry::Current().Cameras().Remove(this);
 }
 
 void Camera::DescribeFields(Fields<Camera>& fields)

@@ -26,7 +26,7 @@ public:
     SkyGradient sky;
 
     // The camera the frame is drawn from: the first enabled one tagged "MainCamera", else the first
-    // enabled one; null when there is none.
+    // enabled one (first in the order they were enabled); null when there is none.
     static Camera* main();
 
     // The view of this camera as the renderer takes it.
@@ -35,6 +35,10 @@ public:
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
     // The ray through the pixel `screen` (from the bottom-left) of the current screen.
     CameraView::Ray ScreenPointToRay(const glm::vec2& screen) const;
+    // Joins the world's render registry.
+    void OnEnable() override;
+    // Leaves the world's render registry.
+    void OnDisable() override;
     // Serialised fields, in file order.
     static void DescribeFields(Fields<Camera>& fields);
 };

@@ -1,6 +1,7 @@
 #include "engine/render/Light.h"
 
 #include "engine/core/Transform.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/scene/FieldTable.h"
 
 namespace rk
@@ -17,6 +18,16 @@ LightSetup Light::Setup() const
     setup.shadowStrength = shadowStrength;
     setup.shadowDistance = shadowDistance;
     return setup;
+}
+
+void Light::OnEnable()
+{
+    RenderRegistry::Current().Lights().Add(this);
+}
+
+void Light::OnDisable()
+{
+    RenderRegistry::Current().Lights().Remove(this);
 }
 
 void Light::DescribeFields(Fields<Light>& fields)

@@ -10,7 +10,7 @@
 namespace rk
 {
 
-// A directional light; the first enabled one lights the frame.
+// A directional light; the first one enabled lights the frame.
 class Light : public Component
 {
 public:
@@ -29,6 +29,10 @@ public:
 
     // The lighting this component gives the frame.
     LightSetup Setup() const;
+    // Joins the world's render registry.
+    void OnEnable() override;
+    // Leaves the world's render registry.
+    void OnDisable() override;
     // Serialised fields, in file order.
     static void DescribeFields(Fields<Light>& fields);
 };

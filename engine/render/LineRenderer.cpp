@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/scene/FieldTable.h"
 
 #include <algorithm>
@@ -40,6 +41,16 @@ void LineRenderer::Submit(RenderQueue& queue) const
         }
     }
     queue.SubmitLine(strip);
+}
+
+void LineRenderer::OnEnable()
+{
+    RenderRegistry::Current().Lines().Add(this);
+}
+
+void LineRenderer::OnDisable()
+{
+    RenderRegistry::Current().Lines().Remove(this);
 }
 
 void LineRenderer::DescribeFields(Fields<LineRenderer>& fields)

@@ -46,6 +46,10 @@ public:
 
     // Adds the ribbon to `queue` with its points in world space.
     void Submit(RenderQueue& queue) const;
+    // Joins the world's render registry.
+    void OnEnable() override;
+    // Leaves the world's render registry.
+    void OnDisable() override;
     // Serialised fields, in file order.
     static void DescribeFields(Fields<LineRenderer>& fields);
 

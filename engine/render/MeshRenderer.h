@@ -29,6 +29,10 @@ public:
 
     // Adds this mesh to `queue` at the object's current world matrix.
     void Submit(RenderQueue& queue) const;
+    // Joins the world's render registry.
+    void OnEnable() override;
+    // Leaves the world's render registry.
+    void OnDisable() override;
     // Serialised fields, in file order.
     static void DescribeFields(Fields<MeshRenderer>& fields);
 };

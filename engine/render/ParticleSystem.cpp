@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/scene/FieldTable.h"
 
 namespace rk
@@ -73,10 +74,16 @@ void ParticleSystem::Submit(RenderQueue& queue)
 
 void ParticleSystem::OnEnable()
 {
+    RenderRegistry::Current().Effects().Add(this);
     if (playOnAwake)
     {
         Play(false);
     }
+}
+
+void ParticleSystem::OnDisable()
+{
+    RenderRegistry::Current().Effects().Remove(this);
 }
 
 void ParticleSystem::Update()

@@ -52,8 +52,10 @@ public:
     // Adds the live particles to `queue`.
     void Submit(RenderQueue& queue);
 
-    // Plays when `playOnAwake` is set.
+    // Joins the world's render registry, and plays when `playOnAwake` is set.
     void OnEnable() override;
+    // Leaves the world's render registry.
+    void OnDisable() override;
     // Advances the effect by the frame's time.
     void Update() override;
     // Serialised fields, in file order.

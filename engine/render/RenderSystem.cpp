@@ -15,16 +15,26 @@ namespace rk
 namespace
 {
 
-bool IsDrawn(const Component& component)
+// Adds every live member of `renderers` to `queue`.
+template <class T>
+void SubmitLive(RenderList<T>& renderers, RenderQueue& queue)
 {
-    return component.enabled() && !component.IsDestroyRequested();
+    renderers.ForEach(
+        [&](T& renderer)
+        {
+            if (RenderRegistry::IsLive(renderer))
+            {
+                renderer.Submit(queue);
+            }
+        });
 }
 
 } // namespace
 
 RenderSystem::RenderSystem(World& world, std::unique_ptr<IRenderer> renderer,
                            std::shared_ptr<const Font> font)
-    : m_World(world), m_Renderer(std::move(renderer)), m_Queue(std::move(font))
+    : m_World(world), m_Registry(RenderRegistry::Of(world)), m_Renderer(std::move(renderer)),
+      m_Queue(std::move(font))
 {
 }
 
@@ -48,19 +58,20 @@ void RenderSystem::OnUI(float /*unscaledDt*/)
 void RenderSystem::DrawLabels()
 {
     std::optional<CameraView> view;
-    if (const Camera* camera = Camera::main())
+    if (const Camera* camera = m_Registry.MainCamera())
     {
         view = camera->View();
     }
     const glm::vec2 viewport(static_cast<float>(m_World.screen().width),
                              static_cast<float>(m_World.screen().height));
-    for (const TextLabel* label : m_World.FindObjectsOfType<TextLabel>())
-    {
-        if (IsDrawn(*label))
+    m_Registry.Labels().ForEach(
+        [&](const TextLabel& label)
         {
-            label->Draw(m_Queue, viewport, view ? &*view : nullptr);
-        }
-    }
+            if (RenderRegistry::IsLive(label))
+            {
+                label.Draw(m_Queue, viewport, view ? &*view : nullptr);
+            }
+        });
 }
 
 void RenderSystem::OnRender()
@@ -71,47 +82,16 @@ void RenderSystem::OnRender()
 
 void RenderSystem::CollectScene()
 {
-    const Light* sun = nullptr;
-    m_World.VisitAll(
-        [&](GameObject& object)
-        {
-            if (object.IsDestroyRequested())
-            {
-                return;
-            }
-            for (const auto& component : object.components())
-            {
-                if (!IsDrawn(*component))
-                {
-                    continue;
-                }
-                if (const auto* mesh = dynamic_cast<const MeshRenderer*>(component.get()))
-                {
-                    mesh->Submit(m_Queue);
-                }
-                else if (const auto* line = dynamic_cast<const LineRenderer*>(component.get()))
-                {
-                    line->Submit(m_Queue);
-                }
-                else if (auto* effect = dynamic_cast<ParticleSystem*>(component.get()))
-                {
-                    effect->Submit(m_Queue);
-                }
-                else if (const auto* light = dynamic_cast<const Light*>(component.get()); light && !sun)
-                {
-                    sun = light;
-                }
-            }
-        },
-        false);
-
-    if (const Camera* camera = Camera::main())
+    SubmitLive(m_Registry.Meshes(), m_Queue);
+    SubmitLive(m_Registry.Lines(), m_Queue);
+    SubmitLive(m_Registry.Effects(), m_Queue);
+    if (const Camera* camera = m_Registry.MainCamera())
     {
         m_Queue.SetCamera(camera->View());
         m_Queue.SetSky(camera->sky);
     }
     LightSetup lighting;
-    if (sun)
+    if (const Light* sun = m_Registry.Sun())
     {
         lighting = sun->Setup();
     }

@@ -5,6 +5,7 @@
 #include "engine/core/WorldSystem.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/RenderRegistry.h"
 
 #include <memory>
 
@@ -36,12 +37,14 @@ public:
     void OnRender() override;
     // Adds the scene's enabled components to the draw list (what OnRender draws).
     void CollectScene();
-    // Adds every enabled text label to the 2D layer, in scene order.
+    // Adds every enabled text label to the 2D layer, in the order they were enabled.
     void DrawLabels();
 
 private:
     // The world whose scene is drawn.
     World& m_World;
+    // The world's enabled render components, walked instead of the scene.
+    RenderRegistry& m_Registry;
     // The renderer that draws.
     std::unique_ptr<IRenderer> m_Renderer;
     // This frame's draw list, reused between frames.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/scene/FieldTable.h"
 
 namespace rk
@@ -82,6 +83,16 @@ void TextLabel::Draw(RenderQueue& queue, const glm::vec2& viewport, const Camera
         return;
     }
     queue.DrawText(text, BaselineOrigin(queue, *at), fontSize, color, {outlineColor, outlineWidth});
+}
+
+void TextLabel::OnEnable()
+{
+    RenderRegistry::Current().Labels().Add(this);
+}
+
+void TextLabel::OnDisable()
+{
+    RenderRegistry::Current().Labels().Remove(this);
 }
 
 void TextLabel::DescribeFields(Fields<TextLabel>& fields)

@@ -74,6 +74,10 @@ public:
     std::optional<glm::vec2> AnchorPixel(const glm::vec2& viewport, const CameraView* camera) const;
     // Adds the text to the 2D layer of `queue` (nothing when the anchor is off the view).
     void Draw(RenderQueue& queue, const glm::vec2& viewport, const CameraView* camera) const;
+    // Joins the world's render registry.
+    void OnEnable() override;
+    // Leaves the world's render registry.
+    void OnDisable() override;
     // Serialised fields, in file order.
     static void DescribeFields(Fields<TextLabel>& fields);
 

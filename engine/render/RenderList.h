@@ -1,0 +1,105 @@
+#pragma once
+// An ordered list of live render components of one type, cheap to add to and leave.
+
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
+namespace rk
+{
+
+// Members in the order they joined. Leaving only blanks the slot, so a whole scene unloading stays
+// linear; the blanks are squeezed out before the next walk.
+template <class T>
+class RenderList
+{
+public:
+    // Appends `item` unless it is already a member.
+    void Add(T* item)
+    {
+        if (m_Slots.try_emplace(item, m_Items.size()).second)
+        {
+            m_Items.push_back(item);
+        }
+    }
+
+    // Takes `item` out; a non-member is ignored.
+    void Remove(T* item)
+    {
+        const auto found = m_Slots.find(item);
+        if (found == m_Slots.end())
+        {
+            return;
+        }
+        m_Items[found->second] = nullptr;
+        m_Slots.erase(found);
+    }
+
+    // Calls `visit` on every member in joining order; returns the first member it accepts (true), or null.
+    // Members leaving during the walk are skipped; members joining during it are visited next time.
+    template <class Visit>
+    T* FindIf(Visit&& visit)
+    {
+        // A walk nested in another must not move the slots the outer one is stepping through.
+        if (m_Walks == 0)
+        {
+            Compact();
+        }
+        ++m_Walks;
+        T* found = nullptr;
+        const std::size_t count = m_Items.size();
+        for (std::size_t i = 0; i < count && !found; ++i)
+        {
+            if (T* item = m_Items[i]; item && visit(*item))
+            {
+                found = item;
+            }
+        }
+        --m_Walks;
+        return found;
+    }
+
+    // Calls `visit` on every member in joining order.
+    template <class Visit>
+    void ForEach(Visit&& visit)
+    {
+        FindIf(
+            [&](T& item)
+            {
+                visit(item);
+                return false;
+            });
+    }
+
+    // Number of members.
+    std::size_t Size() const { return m_Slots.size(); }
+
+private:
+    // Drops blanked slots, keeping the order, and renumbers the members that moved.
+    void Compact()
+    {
+        if (m_Items.size() == m_Slots.size())
+        {
+            return;
+        }
+        std::size_t kept = 0;
+        for (T* item : m_Items)
+        {
+            if (item)
+            {
+                m_Slots[item] = kept;
+                m_Items[kept++] = item;
+            }
+        }
+        m_Items.resize(kept);
+    }
+
+    // Members by joining order, null where one left.
+    std::vector<T*> m_Items;
+    // Slot of each member in m_Items.
+    std::unordered_map<T*, std::size_t> m_Slots;
+    // Walks under way; blanks are kept while any is.
+    int m_Walks = 0;
+};
+
+} // namespace rk
