@@ -63,16 +63,19 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& rotation)
 void Transform::SetLocalPosition(const glm::vec3& value)
 {
     m_LocalPosition = value;
+    MarkWorldDirty();
 }
 
 void Transform::SetLocalRotation(const glm::quat& value)
 {
     m_LocalRotation = glm::normalize(value);
+    MarkWorldDirty();
 }
 
 void Transform::SetLocalScale(const glm::vec3& value)
 {
     m_LocalScale = value;
+    MarkWorldDirty();
 }
 
 glm::vec3 Transform::localEulerAngles() const
@@ -82,7 +85,7 @@ glm::vec3 Transform::localEulerAngles() const
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees)
 {
-    m_LocalRotation = EulerToQuat(degrees);
+    SetLocalRotation(EulerToQuat(degrees));
 }
 
 glm::mat4 Transform::LocalMatrix() const
@@ -94,8 +97,24 @@ glm::mat4 Transform::LocalMatrix() const
 
 glm::mat4 Transform::localToWorldMatrix() const
 {
-    const Transform* up = parent();
-    return up ? up->localToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    // Cached: renderers and physics ask for every object's matrix every frame.
+    if (m_WorldDirty)
+    {
+        const Transform* up = parent();
+        m_WorldMatrix = up ? up->localToWorldMatrix() * LocalMatrix() : LocalMatrix();
+        m_WorldDirty = false;
+    }
+    return m_WorldMatrix;
+}
+
+void Transform::MarkWorldDirty()
+{
+    // A stale node's descendants are all stale already, so the walk stops there.
+    if (m_WorldDirty)
+        return;
+    m_WorldDirty = true;
+    for (const auto& child : gameObject()->children())
+        child->transform()->MarkWorldDirty();
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const
@@ -112,7 +131,7 @@ glm::vec3 Transform::position() const
 void Transform::SetPosition(const glm::vec3& value)
 {
     const Transform* up = parent();
-    m_LocalPosition = up ? up->InverseTransformPoint(value) : value;
+    SetLocalPosition(up ? up->InverseTransformPoint(value) : value);
 }
 
 glm::quat Transform::rotation() const
@@ -124,7 +143,7 @@ glm::quat Transform::rotation() const
 void Transform::SetRotation(const glm::quat& value)
 {
     const Transform* up = parent();
-    m_LocalRotation = glm::normalize(up ? glm::inverse(up->rotation()) * value : value);
+    SetLocalRotation(up ? glm::inverse(up->rotation()) * value : value);
 }
 
 glm::vec3 Transform::eulerAngles() const
@@ -234,9 +253,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
     SetPosition(worldPosition);
     SetRotation(worldRotation);
     const glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1.f);
-    m_LocalScale = glm::vec3(parentScale.x != 0.f ? worldScale.x / parentScale.x : 0.f,
-                             parentScale.y != 0.f ? worldScale.y / parentScale.y : 0.f,
-                             parentScale.z != 0.f ? worldScale.z / parentScale.z : 0.f);
+    SetLocalScale(glm::vec3(parentScale.x != 0.f ? worldScale.x / parentScale.x : 0.f,
+                            parentScale.y != 0.f ? worldScale.y / parentScale.y : 0.f,
+                            parentScale.z != 0.f ? worldScale.z / parentScale.z : 0.f));
 }
 
 Transform* Transform::root() const

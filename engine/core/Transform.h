@@ -108,6 +108,10 @@ public:
     // Euler angles in degrees (each in [0, 360)) of a rotation.
     static glm::vec3 QuatToEuler(const glm::quat& rotation);
 
+    // Marks the cached world matrices of this transform and its descendants stale (after a move or
+    // re-parenting).
+    void MarkWorldDirty();
+
 private:
     // Position, rotation and scale relative to the parent as one matrix.
     glm::mat4 LocalMatrix() const;
@@ -118,6 +122,10 @@ private:
     glm::quat m_LocalRotation{1.f, 0.f, 0.f, 0.f};
     // Scale relative to the parent.
     glm::vec3 m_LocalScale{1.f};
+    // Local-to-world matrix as last computed; valid while m_WorldDirty is false.
+    mutable glm::mat4 m_WorldMatrix{1.f};
+    // Whether this transform or an ancestor changed since m_WorldMatrix was computed.
+    mutable bool m_WorldDirty = true;
 };
 
 } // namespace rk

@@ -87,6 +87,7 @@ std::unique_ptr<GameObject> World::Detach(GameObject& object)
 
 void World::Adopt(std::unique_ptr<GameObject> object, GameObject* parent, Scene* scene)
 {
+    GameObject* raw = object.get();
     if (parent)
     {
         object->m_Parent = parent;
@@ -97,6 +98,8 @@ void World::Adopt(std::unique_ptr<GameObject> object, GameObject* parent, Scene*
         object->m_Scene = scene;
         scene->m_Roots.push_back(std::move(object));
     }
+    // A new parent chain means new world matrices below.
+    raw->transform()->MarkWorldDirty();
 }
 
 void World::Reparent(GameObject& object, GameObject* parent, Scene* scene)

@@ -91,3 +91,25 @@ TEST_F(TransformTest, FindAndSiblingIndex)
 }
 
 } // namespace
+
+namespace
+{
+TEST_F(TransformTest, WorldPosesFollowEveryLaterChangeUpTheChain)
+{
+    rk::Transform* grandchild = world.CreateGameObject("grandchild", child->gameObject())->transform();
+    grandchild->SetLocalPosition({0, 1, 0});
+    ExpectNear(grandchild->position(), {0, 1, 0}); // caches the whole chain
+
+    parent->SetPosition({3, 0, 0});
+    ExpectNear(grandchild->position(), {3, 1, 0});
+    child->SetLocalEulerAngles({0, 0, 90});
+    ExpectNear(grandchild->position(), {2, 0, 0}); // +Y turned 90 degrees about Z points along -X
+    parent->SetLocalScale(glm::vec3(2.f));
+    ExpectNear(grandchild->position(), {1, 0, 0});
+
+    rk::Transform* other = world.CreateGameObject("other")->transform();
+    other->SetPosition({0, 10, 0});
+    child->SetParent(other, false);
+    ExpectNear(grandchild->position(), {-1, 10, 0});
+}
+} // namespace
