@@ -1,7 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/AppPlatform.h"
-#include "app/TypeRegistration.h"
+#include "game/registration/AllTypes.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"

@@ -1,33 +1,22 @@
 // Frame cost of a level played by the bot with a crowd of enemies along the street, headless.
 
-#include "engine/anim/RegisterAnimTypes.h"
-#include "engine/audio/AudioTypes.h"
-#include "engine/camera/RegisterCameraTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedPointer.h"
-#include "engine/physics/RegisterPhysicsTypes.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/render/RegisterRenderTypes.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/AssetCache.h"
 #include "engine/scene/AssetPaths.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Prefab.h"
-#include "engine/scene/RegisterSceneTypes.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
 #include "game/autoplay/AutoplayBot.h"
-#include "game/core/GameCoreTypes.h"
 #include "game/gameplay/EnemyController.h"
-#include "game/gameplay/GameplayCameraTypes.h"
-#include "game/gameplay/GameplayCoreTypes.h"
-#include "game/gameplay/GameplayWorldTypes.h"
-#include "sdk/core/SdkCoreTypes.h"
-#include "sdk/util/SdkUtilTypes.h"
+#include "game/registration/AllTypes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,22 +25,6 @@
 
 namespace
 {
-
-void RegisterTypes()
-{
-    rk::RegisterSceneTypes();
-    rk::RegisterRenderTypes();
-    rk::RegisterPhysicsTypes();
-    rk::RegisterAnimTypes();
-    rk::RegisterCameraTypes();
-    rk::RegisterAudioTypes();
-    QuorvelSDKSlim::RegisterSdkCoreTypes();
-    QuorvelSDKSlim::RegisterSdkUtilTypes();
-    QuorvelSDKSlim::RegisterGameCoreTypes();
-    RegisterGameplayCoreTypes();
-    RegisterGameplayWorldTypes();
-    RegisterGameplayCameraTypes();
-}
 
 // The game scene at level 3 with `count` extra enemies standing in rows on both sides of the street, two
 // units apart, the nearest close enough to the pass line that the ones near the ball turn and run.
@@ -96,7 +69,7 @@ struct CrowdScene
 
 void RunCrowd(benchmark::State& state, bool withRenderer)
 {
-    RegisterTypes();
+    RegisterAllTypes();
     CrowdScene scene(static_cast<int>(state.range(0)), withRenderer);
     // Warm up into play: the level starts, the kick flies.
     for (int i = 0; i < 120; ++i)

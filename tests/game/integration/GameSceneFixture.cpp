@@ -1,30 +1,19 @@
 #include "GameSceneFixture.h"
 
-#include "engine/anim/RegisterAnimTypes.h"
-#include "engine/audio/AudioTypes.h"
-#include "engine/camera/RegisterCameraTypes.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
-#include "engine/physics/RegisterPhysicsTypes.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/render/RegisterRenderTypes.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/AssetPaths.h"
-#include "engine/scene/RegisterSceneTypes.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
-#include "game/core/GameCoreTypes.h"
 #include "game/core/GameManager.h"
 #include "game/core/StorageManager.h"
 #include "game/gameplay/BallManager.h"
-#include "game/gameplay/GameplayCameraTypes.h"
-#include "game/gameplay/GameplayCoreTypes.h"
-#include "game/gameplay/GameplayWorldTypes.h"
 #include "game/gameplay/LevelManager.h"
 #include "game/gameplay/PlayerController.h"
-#include "sdk/core/SdkCoreTypes.h"
-#include "sdk/util/SdkUtilTypes.h"
+#include "game/registration/AllTypes.h"
 
 #include <cmath>
 #include <filesystem>
@@ -38,18 +27,7 @@ constexpr float kPointerY = 300.f;
 
 GameSceneFixture::GameSceneFixture()
 {
-    rk::RegisterSceneTypes();
-    rk::RegisterRenderTypes();
-    rk::RegisterPhysicsTypes();
-    rk::RegisterAnimTypes();
-    rk::RegisterCameraTypes();
-    rk::RegisterAudioTypes();
-    QuorvelSDKSlim::RegisterSdkCoreTypes();
-    QuorvelSDKSlim::RegisterSdkUtilTypes();
-    QuorvelSDKSlim::RegisterGameCoreTypes();
-    RegisterGameplayCoreTypes();
-    RegisterGameplayWorldTypes();
-    RegisterGameplayCameraTypes();
+    RegisterAllTypes();
     rk::AssetPaths::SetRoot(std::filesystem::path(RK_SOURCE_DIR) / "assets");
     rk::TweenManager::Of(world);
     world.AddSystem(std::make_unique<rk::RenderSystem>(world, std::make_unique<rk::NullRenderer>(), nullptr));

@@ -1,4 +1,4 @@
-#include "app/TypeRegistration.h"
+#include "game/registration/AllTypes.h"
 
 #include "engine/anim/RegisterAnimTypes.h"
 #include "engine/audio/AudioTypes.h"
