@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 
 #include <array>
+#include <cstdlib>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -51,6 +52,11 @@ bool Application::OpenWithDesktop(const std::string& url)
 void Application::Quit()
 {
     World::Current().application().quitRequested = true;
+}
+
+void Application::ExitImmediately(int exitCode)
+{
+    std::_Exit(exitCode);
 }
 
 int Application::targetFrameRate()

@@ -38,6 +38,8 @@ public:
     static bool OpenURL(const std::string& url);
     // Requests the end of the run after the current frame.
     static void Quit();
+    // Ends the process at once with `exitCode`: nothing is saved, flushed or closed first (the crash test).
+    [[noreturn]] static void ExitImmediately(int exitCode);
     // The requested frame rate.
     static int targetFrameRate();
     // Requests a frame rate (-1: unlimited).
