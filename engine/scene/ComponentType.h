@@ -15,6 +15,7 @@ namespace rk
 {
 
 class Component;
+class RefFinder;
 
 // A registered component type.
 struct ComponentType
@@ -31,6 +32,8 @@ struct ComponentType
     std::function<void(const nlohmann::json&, Component&, FieldReadContext&)> read;
     // Writes the fields of an instance.
     std::function<nlohmann::json(const Component&, FieldWriteContext&)> write;
+    // Finds the controls by name after references resolve (T::SetRefs); empty when T declares none.
+    std::function<void(Component&, RefFinder&)> setRefs;
 };
 
 } // namespace rk

@@ -8,6 +8,7 @@
 #include "engine/scene/FieldTable.h"
 #include "engine/scene/LoadTransaction.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/RefFinder.h"
 #include "engine/scene/RegisterSceneTypes.h"
 #include "engine/scene/SceneError.h"
 #include "engine/scene/TransformFields.h"
@@ -124,6 +125,7 @@ std::vector<GameObject*> SceneLoader::BuildScene(const nlohmann::json& document,
     RejectUnknownKeys(document, {"format", "objects"}, context);
     const nlohmann::json& objects = RequireArray(document, "objects", context);
     auto objectsScope = context.Enter("objects");
+    const std::size_t firstSearch = m_ControlSearches.size();
     std::vector<GameObject*> built;
     DocumentRoots roots;
     for (std::size_t i = 0; i < objects.size(); ++i)
@@ -134,6 +136,7 @@ std::vector<GameObject*> SceneLoader::BuildScene(const nlohmann::json& document,
         roots.emplace_back(root->name, root);
     }
     Resolve(context, roots, {});
+    FindControls(firstSearch);
     return built;
 }
 
@@ -146,8 +149,10 @@ GameObject* SceneLoader::BuildObject(const nlohmann::json& entry, const std::str
                                      GameObject* parent, const std::vector<Object*>& externals)
 {
     FieldReadContext context(fileName, &m_Assets);
+    const std::size_t firstSearch = m_ControlSearches.size();
     GameObject* root = ReadEntry(entry, context, {parent, &m_World.ActiveScene()}, 0);
     Resolve(context, {{root->name, root}}, externals);
+    FindControls(firstSearch);
     return root;
 }
 
@@ -157,8 +162,11 @@ GameObject* SceneLoader::BuildTemplate(const Prefab& prefab, Placement placement
     FieldReadContext context(prefab.fileName(), &m_Assets);
     auto objectsScope = context.Enter("objects");
     auto rootScope = context.Enter(std::size_t{0});
+    const std::size_t firstSearch = m_ControlSearches.size();
     GameObject* root = ReadEntry(prefab.root(), context, placement, depth, active);
     Resolve(context, {{root->name, root}}, {});
+    // A prefab's controls lie inside it, so they are found before the outer document goes on.
+    FindControls(firstSearch);
     return root;
 }
 
@@ -306,7 +314,9 @@ void SceneLoader::ReadComponent(const nlohmann::json& json, GameObject& object, 
     bool enabled = true;
     ReadOptional(json, "enabled", enabled, context);
     component->SetEnabled(enabled);
-    object.AddComponent(std::move(component), type->name, type->executionOrder);
+    Component* added = object.AddComponent(std::move(component), type->name, type->executionOrder);
+    if (type->setRefs)
+        m_ControlSearches.push_back({added, type, context.file(), context.Path()});
 }
 
 void SceneLoader::ReadChildren(const nlohmann::json& entry, GameObject& object, FieldReadContext& context,
@@ -337,6 +347,19 @@ void SceneLoader::Resolve(FieldReadContext& context, const DocumentRoots& roots,
                              FieldReadContext::Describe(pending.token) + " is not " + pending.expectedType);
     }
     context.pendingReferences().clear();
+}
+
+void SceneLoader::FindControls(std::size_t first)
+{
+    // Taken out first: a failing search throws, and what stays recorded must not run again.
+    std::vector<ControlSearch> searches(m_ControlSearches.begin() + static_cast<std::ptrdiff_t>(first),
+                                        m_ControlSearches.end());
+    m_ControlSearches.resize(first);
+    for (const ControlSearch& search : searches)
+    {
+        RefFinder refs(*search.component->gameObject(), search.file, search.jsonPath);
+        search.type->setRefs(*search.component, refs);
+    }
 }
 
 } // namespace rk

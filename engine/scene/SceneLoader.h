@@ -1,6 +1,7 @@
 #pragma once
 // Builds object trees from scene, prefab and clone documents, in fixed phases: build every object and
-// read its fields in table order, then resolve references. Waking is the LoadTransaction's Commit.
+// read its fields in table order, resolve references, then run SetRefs. Waking is the LoadTransaction's
+// Commit.
 
 #include "engine/scene/ObjectPath.h"
 
@@ -14,6 +15,8 @@ namespace rk
 {
 
 class AssetCache;
+class Component;
+struct ComponentType;
 class FieldReadContext;
 class GameObject;
 class LoadTransaction;
@@ -70,6 +73,8 @@ private:
     // Points every pending reference at its target; throws SceneError for a missing or mistyped one.
     void Resolve(FieldReadContext& context, const DocumentRoots& roots,
                  const std::vector<Object*>& externals);
+    // Runs SetRefs on the components recorded since `first`, in reading order, then forgets them.
+    void FindControls(std::size_t first);
 
     // The world objects are created in.
     World& m_World;
@@ -79,6 +84,20 @@ private:
     AssetCache& m_Assets;
     // Prefabs being built, outermost first, to catch a prefab that contains itself.
     std::vector<std::string> m_PrefabChain;
+    // A component built by this load whose type finds its controls by name.
+    struct ControlSearch
+    {
+        // The component.
+        Component* component;
+        // Its type's SetRefs call.
+        const ComponentType* type;
+        // The file it was read from.
+        std::string file;
+        // JSON pointer of its entry.
+        std::string jsonPath;
+    };
+    // Components waiting for their SetRefs; each document's share is run and dropped once it resolved.
+    std::vector<ControlSearch> m_ControlSearches;
 };
 
 } // namespace rk

@@ -8,6 +8,7 @@
 #include "engine/scene/AssetType.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/FieldTable.h"
+#include "engine/scene/RefFinder.h"
 
 #include <deque>
 #include <memory>
@@ -75,6 +76,16 @@ std::shared_ptr<const T> ReadConfigurationAsset(const nlohmann::json& document, 
     return asset;
 }
 
+// The loader's call of T::SetRefs, or an empty function when T has no such member.
+template <class T>
+std::function<void(Component&, RefFinder&)> SetRefsHook()
+{
+    if constexpr (requires(T & component, RefFinder & refs) { component.SetRefs(refs); })
+        return [](Component& component, RefFinder& refs) { static_cast<T&>(component).SetRefs(refs); };
+    else
+        return {};
+}
+
 template <class T>
 void TypeRegistry::RegisterComponent(std::string name)
 {
@@ -85,7 +96,8 @@ void TypeRegistry::RegisterComponent(std::string name)
             FieldTable<T>::Read(json, static_cast<T&>(component), context, {"type", "enabled"});
         },
         [](const Component& component, FieldWriteContext& context)
-        { return FieldTable<T>::Write(static_cast<const T&>(component), context); }});
+        { return FieldTable<T>::Write(static_cast<const T&>(component), context); },
+        SetRefsHook<T>()});
 }
 
 template <class T>
