@@ -48,20 +48,29 @@ float Easing::OutBounce(float t)
     return n * t * t + 0.984375f;
 }
 
-float Easing::InElastic(float t, float amplitude, float period)
+Easing::ElasticWave Easing::MakeElasticWave(float amplitude, float period)
 {
-    if (t <= 0.f || t >= 1.f)
-        return t <= 0.f ? 0.f : 1.f;
     // An amplitude below 1 cannot reach the end value, so it is raised to 1 as the classic equations do.
     const float a = std::max(amplitude, 1.f);
-    const float s = period / (2.f * kPi) * std::asin(1.f / a);
-    const float u = t - 1.f;
-    return -(a * std::pow(2.f, 10.f * u) * std::sin((u - s) * (2.f * kPi) / period));
+    // The phase shift makes the wave pass through the start (or end) value exactly at the ends.
+    return {a, period / (2.f * kPi) * std::asin(1.f / a), period};
+}
+
+float Easing::ElasticWave::At(float u) const
+{
+    return amplitude * std::pow(2.f, -10.f * std::abs(u)) * std::sin((u - shift) * (2.f * kPi) / period);
+}
+
+float Easing::InElastic(float t, float amplitude, float period)
+{
+    return -MakeElasticWave(amplitude, period).At(t - 1.f);
 }
 
 float Easing::OutElastic(float t, float amplitude, float period)
 {
-    return 1.f - InElastic(1.f - t, amplitude, period);
+    // Not a reflection of the in ease: with an amplitude above 1 the phase shift keeps its sign, so the
+    // wave first overshoots the end instead of dipping below the start.
+    return 1.f + MakeElasticWave(amplitude, period).At(t);
 }
 
 float Easing::InOutElastic(float t, float amplitude, float period)

@@ -19,6 +19,21 @@ public:
                           float period = 0.f);
 
 private:
+    // The damped sine both elastic ends are built from.
+    struct ElasticWave
+    {
+        // Peak height of the wave (never below 1).
+        float amplitude;
+        // Phase shift, in progress, that puts a zero of the wave at the end it settles on.
+        float shift;
+        // Progress between two crests.
+        float period;
+        // The wave `u` progress away from the end it settles on (negative before it, positive after).
+        float At(float u) const;
+    };
+
+    // The wave of the classic equations for `amplitude` and `period`.
+    static ElasticWave MakeElasticWave(float amplitude, float period);
     // Bouncing ease out; the In and InOut bounces are built from it.
     static float OutBounce(float t);
     // Elastic ease in: a growing wobble of `amplitude` every `period`.

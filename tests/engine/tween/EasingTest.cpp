@@ -89,6 +89,61 @@ TEST(EasingShapes, BackOvershootsAndElasticOscillatesPastTheEnds)
     EXPECT_GT(Easing::Evaluate(Ease::OutBack, 0.7f, 3.f), Easing::Evaluate(Ease::OutBack, 0.7f));
 }
 
+struct ElasticCase
+{
+    const char* name;
+    Ease ease;
+    float at;
+    float amplitude;
+    float period;
+    // Penner's equation for the same ease, amplitude and period (0: the ease's default period).
+    float expected;
+};
+
+// Points of Penner's elastic equations, evaluated in double precision outside this code base.
+const ElasticCase kElasticCases[] = {
+    {"OutAtFivePercent", Ease::OutElastic, 0.05f, Easing::kDefaultOvershoot, 0.f, 1.4895157f},
+    {"OutAtTenPercent", Ease::OutElastic, 0.1f, Easing::kDefaultOvershoot, 0.f, 1.8461398f},
+    {"OutAtAQuarter", Ease::OutElastic, 0.25f, Easing::kDefaultOvershoot, 0.f, 0.7008444f},
+    {"OutAtHalf", Ease::OutElastic, 0.5f, Easing::kDefaultOvershoot, 0.f, 0.9783663f},
+    {"OutAtThreeQuarters", Ease::OutElastic, 0.75f, Easing::kDefaultOvershoot, 0.f, 1.0055243f},
+    {"OutWithAmplitudeOne", Ease::OutElastic, 0.05f, 1.f, 0.f, 0.6464466f},
+    {"OutWithOwnAmplitudeAndPeriodEarly", Ease::OutElastic, 0.1f, 2.5f, 0.4f, 2.1456439f},
+    {"OutWithOwnAmplitudeAndPeriodLate", Ease::OutElastic, 0.75f, 2.5f, 0.4f, 0.9871434f},
+    {"InAtHalf", Ease::InElastic, 0.5f, Easing::kDefaultOvershoot, 0.f, -0.0528837f},
+    {"InAtNinetyPercent", Ease::InElastic, 0.9f, Easing::kDefaultOvershoot, 0.f, 0.3461398f},
+    {"InAtNinetyFivePercent", Ease::InElastic, 0.95f, Easing::kDefaultOvershoot, 0.f, 1.1966224f},
+    {"InOutAtTenPercent", Ease::InOutElastic, 0.1f, Easing::kDefaultOvershoot, 0.f, -0.0023089f},
+    {"InOutBeforeTheMiddle", Ease::InOutElastic, 0.45f, Easing::kDefaultOvershoot, 0.f, 0.3823647f},
+    {"InOutAfterTheMiddle", Ease::InOutElastic, 0.55f, Easing::kDefaultOvershoot, 0.f, 1.2955406f},
+    {"InOutAtSeventyPercent", Ease::InOutElastic, 0.7f, Easing::kDefaultOvershoot, 0.f, 0.9484067f},
+    {"InOutWithOwnAmplitudeAndPeriodEarly", Ease::InOutElastic, 0.3f, 2.5f, 0.6f, -0.0776348f},
+    {"InOutWithOwnAmplitudeAndPeriodLate", Ease::InOutElastic, 0.9f, 2.5f, 0.6f, 1.0048522f},
+};
+
+class ElasticTable : public ::testing::TestWithParam<ElasticCase>
+{
+};
+
+TEST_P(ElasticTable, FollowsThePublishedEquations)
+{
+    const ElasticCase& c = GetParam();
+    EXPECT_NEAR(Easing::Evaluate(c.ease, c.at, c.amplitude, c.period), c.expected, 2e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, ElasticTable, ::testing::ValuesIn(kElasticCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EasingShapes, OutElasticWithTheDefaultAmplitudeNeverDipsBelowItsStart)
+{
+    // The published curve's lowest point after the start is about +0.036; a reflected in ease dips to -0.31.
+    float lowest = 1.f;
+    for (int i = 1; i < 1000; ++i)
+        lowest = std::min(lowest, Easing::Evaluate(Ease::OutElastic, static_cast<float>(i) / 1000.f));
+    EXPECT_GT(lowest, 0.03f);
+    EXPECT_LT(lowest, 0.04f);
+}
+
 TEST(AnimationCurveTest, HermiteSegmentsMatchTheirKeysAndTangents)
 {
     const AnimationCurve smooth = AnimationCurve::EaseInOut(0.f, 0.f, 1.f, 1.f);
