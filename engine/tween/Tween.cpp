@@ -84,6 +84,19 @@ bool Tween::IsBackwardLoop(int loop) const
     return m_Settings.loopType == LoopType::Yoyo && loop % 2 == 1;
 }
 
+int Tween::ChangesBefore(int loop) const
+{
+    const int loops = std::max(1, m_Settings.loops);
+    // What one whole body leaves behind: a yoyo pair cancels out, incremental cycles add up.
+    int changesPerBody = 1;
+    if (m_Settings.loopType == LoopType::Incremental)
+        changesPerBody = loops;
+    else if (m_Settings.loopType == LoopType::Yoyo)
+        changesPerBody = loops % 2;
+    const int ownLoops = m_Settings.loopType == LoopType::Incremental ? loop : 0;
+    return m_CarriedBodies * changesPerBody + ownLoops;
+}
+
 void Tween::Run(const std::function<void()>& callback)
 {
     // A copy, because the callback may replace itself through a handle while it runs.

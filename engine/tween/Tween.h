@@ -72,6 +72,9 @@ public:
     void SeekInSequence(double time, bool fire);
     // Kills a nested tween together with its sequence.
     void KillNested() { KillNow(); }
+    // Whole bodies of this nested tween that an enclosing incremental sequence has played before, so its
+    // values carry on from where they ended.
+    void SetCarriedBodies(int bodies) { m_CarriedBodies = bodies; }
 
 protected:
     Tween() = default;
@@ -89,6 +92,8 @@ protected:
     int LoopAt(double bodyTime) const;
     // Whether cycle `loop` plays backwards.
     bool IsBackwardLoop(int loop) const;
+    // Whole cycles of change behind cycle `loop`: its own incremental loops plus the bodies carried in.
+    int ChangesBefore(int loop) const;
 
 private:
     // Begins the first cycle: captures start values and runs OnStart; false when the tween died doing so.
@@ -118,6 +123,8 @@ private:
     bool m_Killed = false;
     // Whether a sequence owns and drives it.
     bool m_Nested = false;
+    // Whole bodies an enclosing incremental sequence played before the current one.
+    int m_CarriedBodies = 0;
 };
 
 } // namespace rk

@@ -81,8 +81,13 @@ void TweenSequence::RenderBody(double from, double to, bool fire)
 {
     if (!fire || to < from)
     {
-        // Jumps (goto, restart) go straight to the new position and run no callbacks on the way.
+        // Jumps (goto, restart) go straight to the new position and run no callbacks on the way. Incremental
+        // cycles differ in their values, so a jump into another one first sets up that cycle's start.
         const int loop = LoopAt(to);
+        if (settings().loopType == LoopType::Incremental && loop != LoopAt(from))
+            EnterCycle(loop);
+        else
+            CarryCycles(loop);
         MoveSteps(m_Position, TimelinePosition(loop, to - loop * m_Duration), false);
         if (to <= 0.0)
             m_Position = -1.0;
@@ -92,15 +97,32 @@ void TweenSequence::RenderBody(double from, double to, bool fire)
     const int last = LoopAt(to);
     for (int loop = first; loop <= last && IsActive(); ++loop)
     {
+        // A new cycle starts from the start values (moved on by the cycles before when incremental), and
+        // steps at time 0 run again.
         if (loop > first && settings().loopType != LoopType::Yoyo)
-        {
-            // A new cycle starts from the start values, and steps at time 0 run again.
-            MoveSteps(m_Position, 0.0, false);
-            m_Position = -1.0;
-        }
+            EnterCycle(loop);
+        else
+            CarryCycles(loop);
         const double local = loop == last ? to - loop * m_Duration : m_Duration;
         MoveSteps(m_Position, TimelinePosition(loop, local), true);
     }
+}
+
+void TweenSequence::CarryCycles(int loop)
+{
+    const int carried = ChangesBefore(loop);
+    for (const Step& step : m_Steps)
+        if (step.tween)
+            step.tween->SetCarriedBodies(carried);
+}
+
+void TweenSequence::EnterCycle(int loop)
+{
+    // Steps not reached yet begin first, capturing their start values as the cycles played through would.
+    MoveSteps(m_Position, m_Duration, false);
+    CarryCycles(loop);
+    MoveSteps(m_Position, 0.0, false);
+    m_Position = -1.0;
 }
 
 void TweenSequence::MoveSteps(double from, double to, bool fire)

@@ -51,6 +51,11 @@ private:
     void OnKilled() override;
     // Timeline time for cycle-local time `local` of cycle `loop`, through the ease and yoyo.
     double TimelinePosition(int loop, double local) const;
+    // Tells the nested tweens how many of their bodies the cycles before cycle `loop` played (incremental
+    // loops carry on from there).
+    void CarryCycles(int loop);
+    // Moves to the start of cycle `loop`, from where steps at time 0 run again.
+    void EnterCycle(int loop);
     // Moves every step from timeline time `from` to `to`, in the direction of travel.
     void MoveSteps(double from, double to, bool fire);
     // Moves one step forwards; false when the sequence got killed meanwhile.

@@ -25,7 +25,7 @@ void Tweener::RenderBody(double /*from*/, double to, bool /*fire*/)
     const float t = m_Duration > 0.0 ? static_cast<float>(std::clamp(local / m_Duration, 0.0, 1.0)) : 1.f;
     // A backward cycle mirrors the forward one in time, so the ease plays in reverse.
     const float eased = EaseProgress(IsBackwardLoop(loop) ? 1.f - t : t);
-    m_Track->Apply(eased, settings().loopType == LoopType::Incremental ? loop : 0);
+    m_Track->Apply(eased, ChangesBefore(loop));
 }
 
 } // namespace rk

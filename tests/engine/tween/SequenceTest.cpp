@@ -232,6 +232,95 @@ TEST_F(SequenceTest, YoyoLoopsPlayTheTimelineBackwards)
     EXPECT_FLOAT_EQ(a.value, 0.f);
 }
 
+TEST_F(SequenceTest, YoyoLoopsReplayTheSequenceEaseBackwardsInTime)
+{
+    Probe p;
+    SequenceHandle s = Tweens::Sequence();
+    s.Append(Linear(p, 1.f, 1.f));
+    s.SetEase(Ease::OutQuad).SetLoops(2, LoopType::Yoyo);
+    Run(1.25);
+    // A quarter into the way back shows the timeline three quarters through its ease, not a mirror of it.
+    EXPECT_NEAR(p.value, 0.9375f, 1e-5f);
+    Run(0.5);
+    EXPECT_NEAR(p.value, 0.4375f, 1e-5f);
+}
+
+TEST_F(SequenceTest, IncrementalLoopsCarryEveryStepOnFromWhereTheLastCycleEnded)
+{
+    Probe a;
+    Probe b;
+    int atStart = 0;
+    SequenceHandle s = Tweens::Sequence();
+    s.AppendCallback([&] { ++atStart; }).Append(Linear(a, 1.f, 0.5f)).Append(Linear(b, 2.f, 0.5f));
+    s.SetLoops(3, LoopType::Incremental);
+    Run(1.25);
+    EXPECT_NEAR(a.value, 1.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(b.value, 2.f);
+    EXPECT_EQ(atStart, 2);
+    Run(1.75);
+    EXPECT_FLOAT_EQ(a.value, 3.f);
+    EXPECT_FLOAT_EQ(b.value, 6.f);
+    EXPECT_EQ(atStart, 3);
+    EXPECT_FALSE(s.IsActive());
+}
+
+TEST_F(SequenceTest, GotoIntoAnIncrementalCycleShowsThatCyclesValues)
+{
+    Probe a;
+    Probe b;
+    SequenceHandle s = Tweens::Sequence();
+    s.Append(Linear(a, 1.f, 0.5f)).Append(Linear(b, 2.f, 0.5f));
+    s.SetLoops(3, LoopType::Incremental);
+    s.Goto(2.25f);
+    EXPECT_NEAR(a.value, 2.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(b.value, 4.f);
+    s.Goto(0.25f);
+    EXPECT_NEAR(a.value, 0.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(b.value, 0.f);
+    s.Restart();
+    Run(1.75);
+    EXPECT_NEAR(a.value, 2.f, 1e-4f);
+    EXPECT_NEAR(b.value, 3.f, 1e-4f);
+}
+
+struct NestedLoopCase
+{
+    const char* name;
+    // Loops of a 0 -> 1 step inside a sequence looped twice incrementally.
+    int loops;
+    LoopType type;
+    float cycle;
+    // The step's value at 0.875 s (three quarters into the second sequence cycle) and at the end.
+    float late;
+    float end;
+};
+
+class NestedLoopTable : public TweenWorldFixture, public ::testing::WithParamInterface<NestedLoopCase>
+{
+};
+
+TEST_P(NestedLoopTable, AnIncrementalSequenceMovesItsStepOnByWhatOneWholeStepLeavesBehind)
+{
+    const NestedLoopCase& c = GetParam();
+    Probe p;
+    TweenHandle step = Tweens::To<float>(p.Getter(), p.Setter(), 1.f, c.cycle);
+    step.SetEase(Ease::Linear).SetLoops(c.loops, c.type);
+    SequenceHandle s = Tweens::Sequence();
+    s.Append(step).SetLoops(2, LoopType::Incremental);
+    Run(0.875);
+    EXPECT_NEAR(p.value, c.late, 1e-4f);
+    Run(0.125);
+    EXPECT_FLOAT_EQ(p.value, c.end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StepLoops, NestedLoopTable,
+    ::testing::Values(NestedLoopCase{"Single", 1, LoopType::Restart, 0.5f, 1.75f, 2.f},
+                      NestedLoopCase{"TwoRestarts", 2, LoopType::Restart, 0.25f, 1.5f, 2.f},
+                      NestedLoopCase{"TwoIncrements", 2, LoopType::Incremental, 0.25f, 3.5f, 4.f},
+                      NestedLoopCase{"YoyoPair", 2, LoopType::Yoyo, 0.25f, 0.5f, 0.f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SequenceTest, KillingASequenceKillsItsStepsOnceEach)
 {
     Probe p;

@@ -131,6 +131,25 @@ TEST_F(ValueTweenTest, YoyoPlaysTheSecondCycleBackwards)
     EXPECT_FLOAT_EQ(probe.value, 0.f);
 }
 
+TEST_F(ValueTweenTest, YoyoReplaysACurvedEaseBackwardsInTime)
+{
+    // With a curved ease a cycle played backwards differs from a mirrored one: OutQuad is fast at its start,
+    // so the way back is slow at first and fast at the end.
+    Tweens::To<float>(probe.Getter(), probe.Setter(), 1.f, 1.f)
+        .SetEase(Ease::OutQuad)
+        .SetLoops(2, LoopType::Yoyo);
+    Run(0.25);
+    const float quarter = probe.value;
+    Run(0.5);
+    const float threeQuarters = probe.value;
+    EXPECT_NEAR(quarter, 0.4375f, 1e-5f);
+    EXPECT_NEAR(threeQuarters, 0.9375f, 1e-5f);
+    Run(0.5);
+    EXPECT_NEAR(probe.value, threeQuarters, 1e-5f);
+    Run(0.5);
+    EXPECT_NEAR(probe.value, quarter, 1e-5f);
+}
+
 TEST_F(ValueTweenTest, EndlessLoopsNeverCompleteAndCompletingFinishesTheCurrentCycle)
 {
     int completes = 0;
