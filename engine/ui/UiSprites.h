@@ -1,0 +1,67 @@
+#pragma once
+// The built-in UI sprites, drawn by our own code into one RGBA atlas so the whole UI shares a texture.
+
+#include "engine/render/Image.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rk
+{
+
+// One atlas of anti-aliased sprites in square cells plus a white block for plain shapes. Sprite names:
+// "Panel", "Button", "Circle", "Ring", "Coin", "Star", "Finger", "Logo", "VibrationOn", "VibrationOff",
+// "MusicOn", "MusicOff", "SoundOn", "SoundOff", "Settings", "Close", "Play", "Rays", "Knob", "Track".
+class UiSprites
+{
+public:
+    // One sprite's place in the atlas.
+    struct Sprite
+    {
+        // Its name.
+        std::string name;
+        // Texture rectangle (u0, v0, u1, v1), v0 at the image top.
+        glm::vec4 uv{0.0f};
+        // Width of the corners kept unstretched when the sprite is nine-sliced, as a fraction of the
+        // cell (0: stretched whole).
+        float border = 0.0f;
+        // Size in canvas units the border is drawn at, for a sprite of one cell.
+        float borderUnits = 0.0f;
+    };
+
+    // Atlas width and height in pixels.
+    static constexpr int kAtlasSize = 1024;
+    // Side of one sprite cell in pixels.
+    static constexpr int kCellSize = 128;
+
+    // The process's atlas, drawn on first use.
+    static const UiSprites& Instance();
+    // Draws every sprite into a fresh atlas.
+    UiSprites();
+
+    // The atlas picture.
+    const Image& Atlas() const { return m_Atlas; }
+    // The sprite called `name`, or null.
+    const Sprite* Find(std::string_view name) const;
+    // Every sprite in atlas order.
+    const std::vector<Sprite>& All() const { return m_Sprites; }
+    // Texture rectangle inside the white block, for plain shapes.
+    glm::vec4 WhiteUv() const { return m_WhiteUv; }
+
+private:
+    // Reserves the next cell for `name`; returns its top-left pixel.
+    glm::ivec2 AddCell(std::string name, float border);
+
+    // The picture.
+    Image m_Atlas;
+    // Sprites in atlas order.
+    std::vector<Sprite> m_Sprites;
+    // Texture rectangle of the white block's inside.
+    glm::vec4 m_WhiteUv{0.0f};
+};
+
+} // namespace rk
