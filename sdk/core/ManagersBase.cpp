@@ -29,6 +29,7 @@ void ManagersBase::OnWakeEvent()
 
 void ManagersBase::Reset()
 {
+    FillFromChildren(*gameObject(), SplashScreen);
     FillFromChildren(*gameObject(), Storage);
     FillFromChildren(*gameObject(), GameManager);
     FillFromChildren(*gameObject(), HapticManager);

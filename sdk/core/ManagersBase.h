@@ -9,6 +9,7 @@ namespace QuorvelSDKSlim
 
 class HapticManager;
 class Managers;
+class SplashScreenManager;
 class StorageManagerBase;
 namespace GameManagerV1
 {
@@ -21,6 +22,9 @@ class ManagersBase : public Singleton<Managers>
 public:
     // Master switch of haptics; nothing vibrates while it is false.
     bool IsHapticEnabled = false;
+    // The splash manager (set in the scene); held as its singleton layer, so the core compiles against the
+    // interface type it only declares.
+    rk::Ref<Singleton<SplashScreenManager>> SplashScreen;
     // The storage manager (set in the scene).
     rk::Ref<StorageManagerBase> Storage;
     // The game manager (set in the scene).
@@ -42,8 +46,9 @@ public:
     static void DescribeFields(rk::Fields<D>& f)
     {
         Singleton<Managers>::DescribeFields(f);
-        f("IsHapticEnabled", &ManagersBase::IsHapticEnabled)("Storage", &ManagersBase::Storage)(
-            "GameManager", &ManagersBase::GameManager)("HapticManager", &ManagersBase::HapticManager);
+        f("IsHapticEnabled", &ManagersBase::IsHapticEnabled)("SplashScreen", &ManagersBase::SplashScreen)(
+            "Storage", &ManagersBase::Storage)("GameManager", &ManagersBase::GameManager)(
+            "HapticManager", &ManagersBase::HapticManager);
     }
 };
 

@@ -1,0 +1,58 @@
+#!/usr/bin/env python3
+"""Writes the loading scene: a full-screen sky background, the logo, the game's name, a rounded progress bar
+and a "LOADING..." label over the Loader that switches to the game scene.
+
+Run `python3 scripts/gen_ui_loading.py` from the repository root after editing it.
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ui_kit import BODY, PRIMARY, TITLE, WHITE, canvas, icon, image, label, rect, slider, stretch  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ASSETS = os.path.join(ROOT, "assets")
+
+GAME_SCENE = "scenes/Game.json"
+CANVAS = "LoadingCanvas"
+SKY_TOP = [0.16, 0.45, 0.95, 1.0]
+SKY_GLOW = [0.55, 0.82, 1.0, 0.55]
+RAYS = [1.0, 1.0, 1.0, 0.18]
+BAR_BACK = [0.05, 0.12, 0.35, 0.6]
+BAR_SIZE = (760, 64)
+
+
+def background():
+    """A deep sky colour with a lighter glow over its lower half: a two-step gradient."""
+    glow = rect("Glow", (0, 0), (1, 0.55), (0, 0), (0, 0), components=[image("", SKY_GLOW, raycastTarget=False)])
+    return stretch("Background", components=[image("", SKY_TOP)], children=[glow])
+
+
+def loading_scene():
+    bar_path = CANVAS + "/ProgressBar"
+    ui = canvas(CANVAS, 0, [
+        background(),
+        icon("Rays", "Rays", 1300, anchor=(0.5, 0.62), color=RAYS),
+        icon("Logo", "Logo", 560, anchor=(0.5, 0.62)),
+        rect("Title", (0.5, 0.42), (0.5, 0.42), (0, 0), (1000, 180),
+             children=[label("Label", "RELAY KICK", TITLE, rich=False)]),
+        slider("ProgressBar", bar_path, anchor=(0.5, 0.22), size=BAR_SIZE, back=BAR_BACK, fill=PRIMARY),
+        rect("LoadingLabel", (0.5, 0.22), (0.5, 0.22), (0, -110), (760, 90),
+             children=[label("Label", "LOADING...", BODY, color=WHITE, rich=False)]),
+    ])
+    loader = {"name": "Loader", "components": [{"type": "Loader", "SceneName": GAME_SCENE,
+                                                "Slider": "@" + bar_path + ":Slider",
+                                                "DelayToSwitchScene": 2.0}]}
+    return {"format": 1, "objects": [ui, loader]}
+
+
+def main():
+    path = os.path.join(ASSETS, "scenes", "Loading.json")
+    with open(path, "w") as f:
+        json.dump(loading_scene(), f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
