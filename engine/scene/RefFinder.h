@@ -32,6 +32,8 @@ public:
     template <class T>
     std::vector<T*> AllInChildren() const;
 
+    // A finder below `object` (one of the controls found) whose errors still name this component.
+    RefFinder Under(GameObject& object) const { return RefFinder(object, m_File, m_JsonPath); }
     // The object whose subtree is searched.
     GameObject& Owner() const { return m_Owner; }
     // Stops the load with `message` at the component's place in the file.
