@@ -49,11 +49,12 @@ void RenderQueue::DrawImage(const ScreenRect& rect, TextureId texture, const glm
     AddQuad(rect, {texture, uv, color, color, glm::vec4(0.0f), UiMode::Image});
 }
 
-void RenderQueue::DrawRoundedRect(const ScreenRect& rect, const glm::vec4& color, float radius)
+void RenderQueue::DrawRoundedRect(const ScreenRect& rect, const glm::vec4& color, float radius,
+                                  TextureId texture, const glm::vec4& uv)
 {
     const glm::vec2 half = rect.size * 0.5f;
     const float clamped = std::clamp(radius, 0.0f, std::min(half.x, half.y));
-    AddQuad(rect, {kWhiteTexture, {0, 0, 1, 1}, color, color, {half, clamped, 0.0f}, UiMode::RoundedRect});
+    AddQuad(rect, {texture, uv, color, color, {half, clamped, 0.0f}, UiMode::RoundedRect});
 }
 
 void RenderQueue::DrawCircle(const glm::vec2& center, float radius, const glm::vec4& color)
@@ -62,7 +63,7 @@ void RenderQueue::DrawCircle(const glm::vec2& center, float radius, const glm::v
 }
 
 void RenderQueue::DrawRadialFill(const ScreenRect& rect, const glm::vec4& color, const RadialFill& fill,
-                                 TextureId texture)
+                                 TextureId texture, const glm::vec4& uv)
 {
     if (fill.amount <= 0.0f)
     {
@@ -73,7 +74,7 @@ void RenderQueue::DrawRadialFill(const ScreenRect& rect, const glm::vec4& color,
                           fill.clockwise ? -1.0f : 1.0f, maskToEllipse};
     // The shader needs the half size to turn pixel offsets into angles; radial fills have no second colour.
     const glm::vec4 halfSize{rect.size * 0.5f, 0.0f, 0.0f};
-    AddQuad(rect, {texture, {0, 0, 1, 1}, color, halfSize, shape, UiMode::Radial});
+    AddQuad(rect, {texture, uv, color, halfSize, shape, UiMode::Radial});
 }
 
 void RenderQueue::DrawText(std::string_view utf8, const glm::vec2& origin, float pixelSize,

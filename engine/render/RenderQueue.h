@@ -112,13 +112,16 @@ public:
     // Draws the part `uv` (u0, v0, u1, v1 with v0 the top) of `texture` into `rect`, tinted by `color`.
     void DrawImage(const ScreenRect& rect, TextureId texture, const glm::vec4& color,
                    const glm::vec4& uv = {0.0f, 0.0f, 1.0f, 1.0f});
-    // Fills `rect` with corners rounded by `radius` pixels.
-    void DrawRoundedRect(const ScreenRect& rect, const glm::vec4& color, float radius);
+    // Fills `rect` with corners rounded by `radius` pixels, sampling the part `uv` of `texture` (a white
+    // area of an atlas keeps UI shapes in the atlas's batch).
+    void DrawRoundedRect(const ScreenRect& rect, const glm::vec4& color, float radius,
+                         TextureId texture = kWhiteTexture, const glm::vec4& uv = {0.0f, 0.0f, 1.0f, 1.0f});
     // Fills a circle.
     void DrawCircle(const glm::vec2& center, float radius, const glm::vec4& color);
-    // Draws the part of an image (or, with the white texture, of the ellipse in `rect`) swept by `fill`.
+    // Draws the part of an image (the part `uv` of `texture`; with the white texture, of the ellipse in
+    // `rect`) swept by `fill`.
     void DrawRadialFill(const ScreenRect& rect, const glm::vec4& color, const RadialFill& fill,
-                        TextureId texture = kWhiteTexture);
+                        TextureId texture = kWhiteTexture, const glm::vec4& uv = {0.0f, 0.0f, 1.0f, 1.0f});
     // Draws `utf8` with its baseline starting at `origin`, `pixelSize` high.
     void DrawText(std::string_view utf8, const glm::vec2& origin, float pixelSize, const glm::vec4& color,
                   const TextOutline& outline = {});

@@ -46,7 +46,7 @@ public:
     void OnEnable() override;
     // Drops the press and hover and shows the normal tint at once.
     void OnDisable() override;
-    // Fades the tint towards the state's colour.
+    // Follows state changes made by writing the fields directly, and fades the tint.
     void Update() override;
     // Marks the control held.
     void OnPointerDown(const PointerEventData& data) override;
@@ -75,6 +75,8 @@ private:
     glm::vec4 m_FadeTo{1.0f};
     // Real seconds into the fade.
     float m_FadeElapsed = 0.0f;
+    // The state the current fade goes to.
+    State m_Shown = State::Normal;
 };
 
 } // namespace rk

@@ -69,10 +69,10 @@ struct EnumNames<Text::Alignment>
 {
     // The names, in enumerator order.
     static constexpr EnumName<Text::Alignment> entries[] = {
-        {Text::Alignment::UpperLeft, "UpperLeft"},     {Text::Alignment::UpperCenter, "UpperCenter"},
-        {Text::Alignment::UpperRight, "UpperRight"},   {Text::Alignment::MiddleLeft, "MiddleLeft"},
+        {Text::Alignment::UpperLeft, "UpperLeft"},       {Text::Alignment::UpperCenter, "UpperCenter"},
+        {Text::Alignment::UpperRight, "UpperRight"},     {Text::Alignment::MiddleLeft, "MiddleLeft"},
         {Text::Alignment::MiddleCenter, "MiddleCenter"}, {Text::Alignment::MiddleRight, "MiddleRight"},
-        {Text::Alignment::LowerLeft, "LowerLeft"},     {Text::Alignment::LowerCenter, "LowerCenter"},
+        {Text::Alignment::LowerLeft, "LowerLeft"},       {Text::Alignment::LowerCenter, "LowerCenter"},
         {Text::Alignment::LowerRight, "LowerRight"}};
 };
 

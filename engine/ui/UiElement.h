@@ -18,6 +18,8 @@ struct UiElement
     const Canvas* canvas = nullptr;
     // Its rectangle on the canvas.
     RectLayout layout;
+    // Pixels per canvas unit of its canvas.
+    float scaleFactor = 1.0f;
 };
 
 } // namespace rk

@@ -12,7 +12,6 @@ namespace rk
 
 class Canvas;
 class GameObject;
-class UiPainter;
 
 // Every enabled graphic of the given canvases, canvases by sorting order, parents before children.
 class UiElementList
@@ -24,12 +23,12 @@ public:
     const std::vector<UiElement>& Elements() const { return m_Elements; }
     // The object of the topmost raycast-target graphic under `pixel`, or null.
     GameObject* Raycast(glm::vec2 pixel) const;
-    // Draws every recorded graphic.
-    void Draw(UiPainter& painter) const;
 
 private:
-    // Records the graphics of `object` and its active descendants, laid out in `parent`.
-    void GatherObject(const GameObject& object, const Canvas& canvas, const RectLayout& parent);
+    // Records the graphics of `object` and its active descendants, laid out in `parent` on `canvas`
+    // drawn at `scaleFactor` pixels per unit.
+    void GatherObject(const GameObject& object, const Canvas& canvas, float scaleFactor,
+                      const RectLayout& parent);
 
     // The graphics in painter's order.
     std::vector<UiElement> m_Elements;

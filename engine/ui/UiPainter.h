@@ -22,6 +22,8 @@ public:
     // Draws into `queue`, sampling `atlas` (the uploaded sprite atlas), `scaleFactor` pixels per canvas unit.
     UiPainter(RenderQueue& queue, const UiSprites& sprites, TextureId atlas, float scaleFactor);
 
+    // Sets the pixels per canvas unit (each canvas has its own).
+    void SetScaleFactor(float scaleFactor) { m_ScaleFactor = scaleFactor; }
     // The sprite atlas the painter samples.
     const UiSprites& Sprites() const { return m_Sprites; }
     // The frame's queue (for text measurement).
@@ -37,7 +39,8 @@ public:
     void Sprite(const RectLayout& layout, const UiSprites::Sprite& sprite, glm::vec2 min, glm::vec2 size,
                 const glm::vec4& color);
     // Fills the part `min`..`min + size` with corners rounded by `radius` frame units.
-    void Rectangle(const RectLayout& layout, glm::vec2 min, glm::vec2 size, float radius, const glm::vec4& color);
+    void Rectangle(const RectLayout& layout, glm::vec2 min, glm::vec2 size, float radius,
+                   const glm::vec4& color);
     // Draws the part of `sprite` (or of a plain rectangle when null) swept by `fill`.
     void Radial(const RectLayout& layout, const UiSprites::Sprite* sprite, glm::vec2 min, glm::vec2 size,
                 const RadialFill& fill, const glm::vec4& color);

@@ -53,8 +53,10 @@ public:
     glm::vec4 WhiteUv() const { return m_WhiteUv; }
 
 private:
-    // Reserves the next cell for `name`; returns its top-left pixel.
-    glm::ivec2 AddCell(std::string name, float border);
+    // Reserves the next free cell; returns its top-left pixel.
+    glm::ivec2 NextCell();
+    // Texture rectangle of the cell at `origin`, shrunk by `inset` pixels on every side.
+    static glm::vec4 CellUv(glm::ivec2 origin, float inset = 0.0f);
 
     // The picture.
     Image m_Atlas;
@@ -62,6 +64,8 @@ private:
     std::vector<Sprite> m_Sprites;
     // Texture rectangle of the white block's inside.
     glm::vec4 m_WhiteUv{0.0f};
+    // Index of the next free cell, row by row.
+    int m_NextCell = 0;
 };
 
 } // namespace rk

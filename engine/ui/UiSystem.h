@@ -49,10 +49,10 @@ public:
     bool IsPointerOverUi() const;
     // Counters of the last UI pass.
     UiFrameStats LastStats() const { return m_Stats; }
-    // Draws every canvas into `queue`, sampling the atlas as `atlas`; returns the counters.
-    UiFrameStats Draw(RenderQueue& queue, TextureId atlas);
 
 private:
+    // Draws the gathered graphics into `queue`, sampling the atlas as `atlas`; returns the counters.
+    UiFrameStats Draw(RenderQueue& queue, TextureId atlas) const;
     // The atlas id for the current render system's renderer, uploading it the first time.
     TextureId AtlasFor(RenderSystem& renderSystem);
 

@@ -6,6 +6,7 @@
 #include "engine/physics/RegisterPhysicsTypes.h"
 #include "engine/render/RegisterRenderTypes.h"
 #include "engine/scene/RegisterSceneTypes.h"
+#include "engine/ui/RegisterUiTypes.h"
 #include "game/core/GameCoreTypes.h"
 #include "game/gameplay/GameplayCameraTypes.h"
 #include "game/gameplay/GameplayCoreTypes.h"
@@ -22,6 +23,7 @@ void RegisterAllTypes()
     rk::RegisterAnimTypes();
     rk::RegisterCameraTypes();
     rk::RegisterAudioTypes();
+    rk::RegisterUiTypes();
     QuorvelSDKSlim::RegisterSdkCoreTypes();
     QuorvelSDKSlim::RegisterSdkPoolTypes();
     QuorvelSDKSlim::RegisterSdkUtilTypes();
