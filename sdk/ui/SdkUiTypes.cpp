@@ -1,10 +1,17 @@
 #include "sdk/ui/SdkUiTypes.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "sdk/ui/AnchorMover.h"
 #include "sdk/ui/Loader.h"
 #include "sdk/ui/MenuManager.h"
 #include "sdk/ui/MenuScreensRefs.h"
+#include "sdk/ui/Mover.h"
+#include "sdk/ui/Rotator.h"
+#include "sdk/ui/Scaler.h"
+#include "sdk/ui/SimpleRotator.h"
+#include "sdk/ui/SimpleRotatorV2.h"
 #include "sdk/ui/SplashScreenManager.h"
+#include "sdk/ui/TextBlinker.h"
 
 namespace QuorvelSDKSlim
 {
@@ -16,6 +23,13 @@ void RegisterSdkUiTypes()
     registry.RegisterComponent<MenuManagerV1::MenuScreensRefs>("MenuScreensRefs");
     registry.RegisterComponent<SplashScreenManager>("SplashScreenManager");
     registry.RegisterComponent<::Loader>("Loader");
+    registry.RegisterComponent<Mover>("Mover");
+    registry.RegisterComponent<AnchorMover>("AnchorMover");
+    registry.RegisterComponent<Rotator>("Rotator");
+    registry.RegisterComponent<Scaler>("Scaler");
+    registry.RegisterComponent<TextBlinker>("TextBlinker");
+    registry.RegisterComponent<SimpleRotator>("SimpleRotator");
+    registry.RegisterComponent<::SimpleRotatorV2>("SimpleRotatorV2");
 }
 
 } // namespace QuorvelSDKSlim
