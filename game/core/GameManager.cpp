@@ -1,6 +1,7 @@
 #include "game/core/GameManager.h"
 
 #include "sdk/core/StorageManagerBase.h"
+#include "sdk/ui/MenuManager.h"
 
 namespace QuorvelSDKSlim
 {
@@ -18,6 +19,19 @@ void GameManager::LevelCompleted()
     // The base's announcements see the level just won; the counter moves on afterwards.
     if (StorageManagerBase* storage = Storage())
         storage->SetCurrentLevel(storage->CurrentLevel() + 1);
+    MenuManagerV1::MenuManager::Instance()->OpenMenuScreen(STR_ScreenLevelCompleted);
+}
+
+void GameManager::LevelFailed()
+{
+    GameManagerBase::LevelFailed();
+    MenuManagerV1::MenuManager::Instance()->OpenMenuScreen(STR_ScreenLevelFailedWithRevive);
+}
+
+void GameManager::LevelFailedNoContinue()
+{
+    GameManagerBase::LevelFailedNoContinue();
+    MenuManagerV1::MenuManager::Instance()->OpenMenuScreen(STR_ScreenLevelFailed);
 }
 
 } // namespace QuorvelSDKSlim

@@ -6,7 +6,7 @@
 namespace QuorvelSDKSlim
 {
 
-// Resumes at the highest level reached and advances the level on each completion.
+// Resumes at the highest level reached, advances the level on each completion and opens the result screens.
 class GameManager final : public GameManagerV1::GameManagerBase
 {
 public:
@@ -19,8 +19,12 @@ public:
 
     // Every launch resumes at the highest level reached.
     void OnWakeEvent() override;
-    // Advances the level counter after the base announced the completion.
+    // Advances the level counter after the base announced the completion, then opens the completion screen.
     void LevelCompleted() override;
+    // Opens the revive screen after the base announced the loss.
+    void LevelFailed() override;
+    // Opens the level-failed screen after the base announced the final loss.
+    void LevelFailedNoContinue() override;
 };
 
 } // namespace QuorvelSDKSlim

@@ -11,8 +11,11 @@
 #include "game/gameplay/GameplayCameraTypes.h"
 #include "game/gameplay/GameplayCoreTypes.h"
 #include "game/gameplay/GameplayWorldTypes.h"
+#include "game/screens/GameScreenTypes.h"
 #include "sdk/core/SdkCoreTypes.h"
 #include "sdk/core/SdkPoolTypes.h"
+#include "sdk/debug/SdkDebugTypes.h"
+#include "sdk/ui/SdkUiTypes.h"
 #include "sdk/util/SdkUtilTypes.h"
 
 void RegisterAllTypes()
@@ -27,8 +30,11 @@ void RegisterAllTypes()
     QuorvelSDKSlim::RegisterSdkCoreTypes();
     QuorvelSDKSlim::RegisterSdkPoolTypes();
     QuorvelSDKSlim::RegisterSdkUtilTypes();
+    QuorvelSDKSlim::RegisterSdkDebugTypes();
+    QuorvelSDKSlim::RegisterSdkUiTypes();
     QuorvelSDKSlim::RegisterGameCoreTypes();
     RegisterGameplayCoreTypes();
     RegisterGameplayWorldTypes();
     RegisterGameplayCameraTypes();
+    RegisterGameScreenTypes();
 }
