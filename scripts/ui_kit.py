@@ -61,10 +61,15 @@ def stretch(name, components=(), children=(), inset=0, active=True):
 
 
 def image(sprite, color=WHITE, **fields):
-    """An Image component; `sprite` "" draws a plain rectangle (round it with corner_radius=...)."""
+    """An Image component; `sprite` "" draws a plain rectangle (round it with corner_radius=...).
+
+    A radial fill is image("Ring", GOLD, type="Filled", fillAmount=0.5): the file calls that field
+    "imageType", since "type" names the component."""
     component = {"type": "Image", "sprite": sprite, "color": list(color)}
     if "corner_radius" in fields:
         fields["cornerRadius"] = fields.pop("corner_radius")
+    if "type" in fields:
+        fields["imageType"] = fields.pop("type")
     component.update(fields)
     return component
 

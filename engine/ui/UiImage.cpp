@@ -37,7 +37,7 @@ void UiImage::Draw(UiPainter& painter, const RectLayout& layout) const
 void UiImage::DescribeFields(Fields<UiImage>& fields)
 {
     Graphic::DescribeFields(fields);
-    fields("sprite", &UiImage::sprite)("cornerRadius", &UiImage::cornerRadius)("type", &UiImage::type)(
+    fields("sprite", &UiImage::sprite)("cornerRadius", &UiImage::cornerRadius)("imageType", &UiImage::type)(
         "fillAmount", &UiImage::fillAmount)("fillClockwise", &UiImage::fillClockwise)(
         "fillOrigin", &UiImage::fillOrigin)("preserveAspect", &UiImage::preserveAspect);
 }

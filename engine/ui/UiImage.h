@@ -27,7 +27,7 @@ public:
     std::string sprite;
     // Corner radius of a plain rectangle in canvas units (0: square).
     float cornerRadius = 0.0f;
-    // Simple or radially filled.
+    // Simple or radially filled; "imageType" in scene files, whose "type" names the component.
     Type type = Type::Simple;
     // Filled part, 0..1.
     float fillAmount = 1.0f;

@@ -5,8 +5,8 @@
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
-#include <glm/vec3.hpp>
 #include <glm/trigonometric.hpp>
+#include <glm/vec3.hpp>
 
 #include <array>
 #include <cmath>
@@ -131,13 +131,12 @@ void DrawFinger(SpriteCell& cell)
     cell.FillOutlined([](vec2 p) { return S::Box(p, vec2(4.0f, -47.0f), vec2(22.0f, 9.0f), 4.0f); }, cuff,
                       5.0f, kInk);
     cell.FillOutlined(HandShape, kWhite, 5.0f, kInk);
-    // Creases between the folded fingers and along the thumb.
+    // Creases between the folded fingers.
     for (int i = 0; i < 2; ++i)
     {
         const float x = 11.0f + 10.0f * static_cast<float>(i);
         cell.Fill([x](vec2 p) { return S::Segment(p, vec2(x, -2.0f), vec2(x, -12.0f), 1.4f); }, kInk);
     }
-    cell.Fill([](vec2 p) { return S::Segment(p, vec2(-15.0f, -16.0f), vec2(-2.0f, -16.0f), 1.4f); }, kInk);
 }
 
 void DrawLogo(SpriteCell& cell)
@@ -146,9 +145,12 @@ void DrawLogo(SpriteCell& cell)
     const vec4 swooshLight{1.0f, 0.8f, 0.2f, 1.0f};
     // The swoosh: a crescent sweeping under the ball.
     cell.Fill(
-        [](vec2 p) {
-            return S::Subtract(S::Circle(p, vec2(2.0f, 6.0f), 58.0f),
-                               S::Circle(p, vec2(12.0f, 16.0f), 52.0f));
+        [](vec2 p)
+        {
+            const float crescent =
+                S::Subtract(S::Circle(p, vec2(2.0f, 4.0f), 56.0f), S::Circle(p, vec2(12.0f, 14.0f), 50.0f));
+            // Cut below the ball's top so the horns end beside it, not over it.
+            return S::Intersect(crescent, S::HalfPlane(p, vec2(0.0f, 30.0f), vec2(0.35f, 1.0f)));
         },
         [swoosh, swooshLight](vec2 p)
         { return glm::mix(swoosh, swooshLight, glm::clamp((p.x + 60.0f) / 120.0f, 0.0f, 1.0f)); });
