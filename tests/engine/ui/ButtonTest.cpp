@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(States, ButtonTint,
                                            TintCase{"Pressed", true, true, {0.75f, 0.75f, 0.75f, 1}},
                                            TintCase{"Disabled", false, false, {0.6f, 0.6f, 0.6f, 0.75f}},
                                            TintCase{
-                                               "disabled and held", false, true, {0.6f, 0.6f, 0.6f, 0.75f}}),
+                                               "DisabledAndHeld", false, true, {0.6f, 0.6f, 0.6f, 0.75f}}),
                          [](const auto& info) { return std::string(info.param.state); });
 
 TEST_F(ButtonTest, TintsFadeOverTheFadeDurationInRealTime)
