@@ -1,7 +1,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 #include "engine/core/World.h"
-#include "engine/log/Log.h"
 #include "engine/store/MemoryKeyValueStore.h"
 
 namespace rk
@@ -9,11 +8,14 @@ namespace rk
 
 namespace
 {
-// Holds the world's store so that it lives and dies with the world.
+// Holds the world's store so that it lives and dies with the world, and gives refused writes their retry
+// between frames.
 class StoreHolder final : public WorldSystem
 {
 public:
     std::unique_ptr<KeyValueStore> store;
+
+    void OnFrameStart(float) override { store->RetryUnsaved(); }
 };
 
 StoreHolder& Holder(World& world)
@@ -23,12 +25,6 @@ StoreHolder& Holder(World& world)
     auto& holder = world.AddSystem(std::make_unique<StoreHolder>());
     holder.store = std::make_unique<MemoryKeyValueStore>();
     return holder;
-}
-
-void Report(bool stored, const std::string& key)
-{
-    if (!stored)
-        RK_LOG_ERROR("could not store the value of \"{}\"", key);
 }
 } // namespace
 
@@ -57,19 +53,20 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
     return Store().GetString(key, defaultValue);
 }
 
+// A refused write stays held by the store, which reports it once; the callers carry on either way.
 void PlayerPrefs::SetInt(const std::string& key, std::int32_t value)
 {
-    Report(Store().SetInt(key, value), key);
+    Store().SetInt(key, value);
 }
 
 void PlayerPrefs::SetFloat(const std::string& key, float value)
 {
-    Report(Store().SetFloat(key, value), key);
+    Store().SetFloat(key, value);
 }
 
 void PlayerPrefs::SetString(const std::string& key, const std::string& value)
 {
-    Report(Store().SetString(key, value), key);
+    Store().SetString(key, value);
 }
 
 bool PlayerPrefs::HasKey(const std::string& key)
@@ -79,12 +76,22 @@ bool PlayerPrefs::HasKey(const std::string& key)
 
 void PlayerPrefs::DeleteKey(const std::string& key)
 {
-    Report(Store().DeleteKey(key), key);
+    Store().DeleteKey(key);
 }
 
 void PlayerPrefs::DeleteAll()
 {
-    Report(Store().DeleteAll(), "*");
+    Store().DeleteAll();
+}
+
+PlayerPrefs::Batch::Batch() : m_Store(Store())
+{
+    m_Store.BeginBatch();
+}
+
+PlayerPrefs::Batch::~Batch()
+{
+    m_Store.EndBatch();
 }
 
 } // namespace rk

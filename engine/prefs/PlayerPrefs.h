@@ -41,6 +41,22 @@ public:
     static void DeleteAll();
     // Writes are durable as they happen; kept for callers that ask explicitly.
     static void Save() {}
+
+    // Writes made while one lives are stored together when the outermost one ends: all of them or none.
+    class Batch
+    {
+    public:
+        // Opens a batch on the current world's store.
+        Batch();
+        // Closes it; the outermost batch stores its writes.
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        // The store the batch was opened on.
+        KeyValueStore& m_Store;
+    };
 };
 
 } // namespace rk

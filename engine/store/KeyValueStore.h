@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,7 +15,8 @@ namespace rk
 // One stored value; the alternative's index is its type tag (int, float, string).
 using StoreValue = std::variant<std::int32_t, float, std::string>;
 
-// Typed access over any store; reading a key as a type other than the one it holds gives the default.
+// Typed access over any store; reading a key as a type other than the one it holds gives the default,
+// with one warning naming the key, and leaves the stored value alone.
 class KeyValueStore
 {
 public:
@@ -45,6 +47,23 @@ public:
     virtual bool DeleteKey(std::string_view key) = 0;
     // Removes every key; false when the removal could not be stored.
     virtual bool DeleteAll() = 0;
+
+    // Holds writes back until the matching EndBatch; batches nest.
+    virtual void BeginBatch() {}
+    // Ends a batch; the outermost one stores every write made inside it together, all or none.
+    virtual void EndBatch() {}
+    // Retries the writes the file refused earlier once their retry is due; cheap when nothing waits.
+    virtual void RetryUnsaved() {}
+
+private:
+    // The value under key as T, or defaultValue when it is absent or holds another type.
+    template <typename T>
+    T ReadAs(std::string_view key, T defaultValue) const;
+    // Warns about a key read as another type than it holds, once per key.
+    void ReportMistyped(std::string_view key, const StoreValue& held, std::size_t wanted) const;
+
+    // Keys already reported as holding another type.
+    mutable std::set<std::string, std::less<>> m_MistypedReported;
 };
 
 } // namespace rk

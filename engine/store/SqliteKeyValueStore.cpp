@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <stdexcept>
 
 namespace rk
 {
@@ -26,8 +25,12 @@ constexpr const char* kCreateTable =
     "CHECK(kind = 2 AND typeof(value) = 'text' OR kind IN (0, 1) AND typeof(value) = 'integer' "
     "AND value BETWEEN -2147483648 AND 2147483647)) STRICT, WITHOUT ROWID";
 
-// We are the only writer, so a lock held elsewhere means a second instance; waiting long helps nobody.
-constexpr int kBusyTimeoutMs = 250;
+// We are the only writer, so a lock held elsewhere is another program: opening waits a little for it,
+// writes during play never wait (a refused write is kept and retried), closing waits longest.
+constexpr int kOpenBusyTimeoutMs = 250;
+constexpr int kCloseBusyTimeoutMs = 1000;
+// A refused write is tried again no sooner than this.
+constexpr std::chrono::seconds kRetryInterval{1};
 
 constexpr int kIntKind = 0;
 constexpr int kFloatKind = 1;
@@ -130,14 +133,19 @@ void SqliteKeyValueStore::StatementFinalizer::operator()(sqlite3_stmt* statement
 }
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file, Durability durability)
-    : m_File(std::move(file))
+    : m_File(std::move(file)), m_Durability(durability)
 {
-    Open(durability);
+    Open();
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore()
 {
-    Close();
+    if (m_Db)
+        sqlite3_busy_timeout(m_Db.get(), kCloseBusyTimeoutMs);
+    if (HasUnsaved() && !Flush())
+        RK_LOG_ERROR("Store {}: {} changed value(s) of this run could not be saved", m_File.string(),
+                     m_Unsaved.size() + (m_ClearAllUnsaved ? 1 : 0));
+    Disconnect();
 }
 
 std::optional<StoreValue> SqliteKeyValueStore::Read(std::string_view key) const
@@ -147,10 +155,8 @@ std::optional<StoreValue> SqliteKeyValueStore::Read(std::string_view key) const
 
 bool SqliteKeyValueStore::Write(std::string_view key, StoreValue value)
 {
-    BindText(m_Upsert.get(), 1, key);
-    BindValue(m_Upsert.get(), 2, value);
-    // The cache follows only a committed write, so it never shows what the file does not hold.
-    return Commit(m_Upsert.get(), "store", key) && m_Cache.Write(key, std::move(value));
+    m_Cache.Write(key, value);
+    return Keep(key, std::move(value));
 }
 
 bool SqliteKeyValueStore::HasKey(std::string_view key) const
@@ -160,38 +166,164 @@ bool SqliteKeyValueStore::HasKey(std::string_view key) const
 
 bool SqliteKeyValueStore::DeleteKey(std::string_view key)
 {
-    BindText(m_Delete.get(), 1, key);
-    return Commit(m_Delete.get(), "delete", key) && m_Cache.DeleteKey(key);
+    m_Cache.DeleteKey(key);
+    return Keep(key, std::nullopt);
 }
 
 bool SqliteKeyValueStore::DeleteAll()
 {
-    return Commit(m_DeleteAll.get(), "delete every key", "") && m_Cache.DeleteAll();
+    m_Cache.DeleteAll();
+    if (m_Mode == Mode::MemoryOnly)
+        return true;
+    m_Unsaved.clear();
+    m_ClearAllUnsaved = true;
+    return SaveUnlessHeld();
 }
 
-void SqliteKeyValueStore::Open(Durability durability)
+void SqliteKeyValueStore::BeginBatch()
 {
-    std::optional<OpenFailure> failure = OpenFile(durability);
+    ++m_BatchDepth;
+}
+
+void SqliteKeyValueStore::EndBatch()
+{
+    if (m_BatchDepth > 0 && --m_BatchDepth == 0)
+        SaveUnlessHeld();
+}
+
+void SqliteKeyValueStore::RetryUnsaved()
+{
+    if (HasUnsaved() && m_BatchDepth == 0 && Clock::now() >= m_NextRetry)
+        Flush();
+}
+
+bool SqliteKeyValueStore::Flush()
+{
+    if (!HasUnsaved())
+        return true;
+    if (m_Mode == Mode::Reconnecting)
+    {
+        if (std::optional<OpenFailure> failure = OpenFile(false, 0))
+        {
+            Disconnect();
+            return Refused(failure->reason);
+        }
+        m_Mode = Mode::Connected;
+    }
+    if (std::optional<std::string> reason = CommitUnsaved())
+        return Refused(*reason);
+    if (m_RefusalReported)
+        RK_LOG_INFO("Store {}: the values kept in memory are saved now", m_File.string());
+    m_RefusalReported = false;
+    return true;
+}
+
+bool SqliteKeyValueStore::Keep(std::string_view key, std::optional<StoreValue> value)
+{
+    // Nothing of the file was read, so writing would replace the player's data with this run's.
+    if (m_Mode == Mode::MemoryOnly)
+        return true;
+    if (const auto found = m_Unsaved.find(key); found != m_Unsaved.end())
+        found->second = std::move(value);
+    else
+        m_Unsaved.emplace(std::string(key), std::move(value));
+    return SaveUnlessHeld();
+}
+
+bool SqliteKeyValueStore::SaveUnlessHeld()
+{
+    // While refusals go on, every write would meet the same lock: the retry is left to its time.
+    if (m_BatchDepth > 0 || (m_RefusalReported && Clock::now() < m_NextRetry))
+        return false;
+    return Flush();
+}
+
+std::optional<std::string> SqliteKeyValueStore::CommitUnsaved()
+{
+    bool applied = Step(m_Begin.get());
+    if (applied && m_ClearAllUnsaved)
+        applied = Step(m_DeleteAll.get());
+    for (auto change = m_Unsaved.begin(); applied && change != m_Unsaved.end(); ++change)
+    {
+        if (change->second)
+        {
+            BindText(m_Upsert.get(), 1, change->first);
+            BindValue(m_Upsert.get(), 2, *change->second);
+            applied = Step(m_Upsert.get());
+        }
+        else
+        {
+            BindText(m_Delete.get(), 1, change->first);
+            applied = Step(m_Delete.get());
+        }
+    }
+    if (applied)
+        applied = Step(m_Commit.get());
+    if (!applied)
+    {
+        std::string reason = sqlite3_errmsg(m_Db.get());
+        // All or none: a half-applied transaction is rolled back and every change waits together.
+        if (!sqlite3_get_autocommit(m_Db.get()))
+            sqlite3_exec(m_Db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return reason;
+    }
+    m_Unsaved.clear();
+    m_ClearAllUnsaved = false;
+    return std::nullopt;
+}
+
+bool SqliteKeyValueStore::Step(sqlite3_stmt* statement)
+{
+    const int code = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return code == SQLITE_DONE;
+}
+
+bool SqliteKeyValueStore::Refused(const std::string& reason)
+{
+    m_NextRetry = Clock::now() + kRetryInterval;
+    if (!m_RefusalReported)
+        RK_LOG_WARN("Store {} refused a write ({}); the run goes on with the values kept in memory and "
+                    "saves them once the file takes them",
+                    m_File.string(), reason);
+    m_RefusalReported = true;
+    return false;
+}
+
+void SqliteKeyValueStore::Open()
+{
+    std::optional<OpenFailure> failure = OpenFile(true, kOpenBusyTimeoutMs);
     if (failure && failure->fileIsBad)
     {
-        Close();
+        Disconnect();
+        m_Cache.DeleteAll();
         if (std::optional<std::filesystem::path> aside = MoveAside())
         {
             RK_LOG_WARN("Store {} was unreadable ({}); moved it to {} and started a fresh store",
                         m_File.string(), failure->reason, aside->string());
-            failure = OpenFile(durability);
+            failure = OpenFile(true, kOpenBusyTimeoutMs);
         }
     }
-    if (failure)
+    if (!failure)
     {
-        RK_LOG_ERROR("Store {} cannot be used ({}); values are kept in memory for this run only",
-                     m_File.string(), failure->reason);
-        Close();
-        OpenInMemory();
+        sqlite3_busy_timeout(m_Db.get(), 0);
+        return;
     }
+    Disconnect();
+    m_Cache.DeleteAll();
+    if (!failure->fileIsBad && LoadReadOnly())
+    {
+        m_Mode = Mode::Reconnecting;
+        Refused(failure->reason);
+        return;
+    }
+    m_Mode = Mode::MemoryOnly;
+    RK_LOG_ERROR("Store {} cannot be used ({}); values are kept in memory for this run only", m_File.string(),
+                 failure->reason);
 }
 
-std::optional<SqliteKeyValueStore::OpenFailure> SqliteKeyValueStore::OpenFile(Durability durability)
+std::optional<SqliteKeyValueStore::OpenFailure> SqliteKeyValueStore::OpenFile(bool loadCache,
+                                                                              int busyTimeoutMs)
 {
     if (m_File.has_parent_path())
     {
@@ -200,14 +332,18 @@ std::optional<SqliteKeyValueStore::OpenFailure> SqliteKeyValueStore::OpenFile(Du
         if (error)
             return OpenFailure{false, "cannot create its folder: " + error.message()};
     }
-    if (auto failure = Connect(m_File.c_str()))
+    if (auto failure = Connect(m_File.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, busyTimeoutMs))
         return failure;
     // Checked before anything is written, so a file that is not ours is moved aside exactly as found.
     if (auto failure = CheckFile())
         return failure;
-    if (auto failure = EnableWriteAheadLog(durability))
+    if (auto failure = EnableWriteAheadLog())
         return failure;
-    return PrepareContents();
+    if (auto failure = CreateSchemaIfEmpty())
+        return failure;
+    if (auto failure = PrepareStatements())
+        return failure;
+    return loadCache ? LoadCache() : std::nullopt;
 }
 
 std::optional<SqliteKeyValueStore::OpenFailure> SqliteKeyValueStore::CheckFile()
@@ -228,52 +364,55 @@ std::optional<SqliteKeyValueStore::OpenFailure> SqliteKeyValueStore::CheckFile()
     return std::nullopt;
 }
 
-std::optional<SqliteKeyValueStore::OpenFailure>
-SqliteKeyValueStore::EnableWriteAheadLog(Durability durability)
+std::optional<SqliteKeyValueStore::OpenFailure> SqliteKeyValueStore::EnableWriteAheadLog()
 {
     QueryResult mode = QueryFirst(m_Db.get(), "PRAGMA journal_mode=WAL");
     if (mode.code != SQLITE_OK)
         return FailureOf(mode.code);
     if (mode.text != "wal")
         return OpenFailure{false, "write-ahead logging refused (journal mode " + mode.text + ")"};
+    if (sqlite3_db_readonly(m_Db.get(), "main") == 1)
+        return OpenFailure{false, "the file is read-only"};
     // In WAL mode NORMAL leaves a commit in the log without an fsync: safe against the process dying,
     // while FULL also syncs the log on every commit to survive a power cut.
     const char* sync =
-        durability == Durability::PowerLoss ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
+        m_Durability == Durability::PowerLoss ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
     return Execute(sync);
 }
 
-void SqliteKeyValueStore::OpenInMemory()
+bool SqliteKeyValueStore::LoadReadOnly()
 {
-    m_Persistent = false;
-    std::optional<OpenFailure> failure = Connect(":memory:");
-    if (!failure)
-        failure = PrepareContents();
-    // Only exhausted memory stops an in-memory database; there is no lesser store left to fall back to.
-    if (failure)
-        throw std::runtime_error("in-memory store failed: " + failure->reason);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(m_File, error))
+        return false;
+    // Read-only still needs the log's index beside the file; an immutable read needs nothing but the file,
+    // which after a clean close holds everything.
+    const std::string uri = "file:" + m_File.string();
+    for (const std::string& location : {uri + "?mode=ro", uri + "?immutable=1"})
+    {
+        const bool loaded =
+            !Connect(location, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, kOpenBusyTimeoutMs) && !CheckFile() &&
+            QueryFirst(m_Db.get(), "SELECT count(*) FROM sqlite_schema").text != "0" && !LoadCache();
+        Disconnect();
+        if (loaded)
+            return true;
+        m_Cache.DeleteAll();
+    }
+    return false;
 }
 
-std::optional<SqliteKeyValueStore::OpenFailure> SqliteKeyValueStore::Connect(const char* location)
+std::optional<SqliteKeyValueStore::OpenFailure> SqliteKeyValueStore::Connect(const std::string& location,
+                                                                             int flags, int busyTimeoutMs)
 {
     sqlite3* db = nullptr;
-    const int code = sqlite3_open_v2(location, &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int code = sqlite3_open_v2(location.c_str(), &db, flags, nullptr);
     // A handle comes back even when opening fails, and it carries the message.
     m_Db.reset(db);
     if (code != SQLITE_OK)
         return FailureOf(code);
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db, busyTimeoutMs);
     return std::nullopt;
-}
-
-std::optional<SqliteKeyValueStore::OpenFailure> SqliteKeyValueStore::PrepareContents()
-{
-    if (auto failure = CreateSchemaIfEmpty())
-        return failure;
-    if (auto failure = PrepareStatements())
-        return failure;
-    return LoadCache();
 }
 
 std::optional<SqliteKeyValueStore::OpenFailure> SqliteKeyValueStore::CreateSchemaIfEmpty()
@@ -295,6 +434,8 @@ std::optional<SqliteKeyValueStore::OpenFailure> SqliteKeyValueStore::PrepareStat
                     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
         {&m_Delete, "DELETE FROM kv WHERE key = ?1"},
         {&m_DeleteAll, "DELETE FROM kv"},
+        {&m_Begin, "BEGIN IMMEDIATE"},
+        {&m_Commit, "COMMIT"},
     };
     for (const auto& [statement, sql] : statements)
     {
@@ -330,7 +471,7 @@ SqliteKeyValueStore::OpenFailure SqliteKeyValueStore::FailureOf(int code) const
     // A file we cannot even open is as useless as a damaged one; a busy or full one is not its fault.
     std::error_code error;
     const bool fileIsBad = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ||
-                           (primary == SQLITE_CANTOPEN && std::filesystem::exists(m_File, error));
+                           (primary == SQLITE_CANTOPEN && std::filesystem::is_directory(m_File, error));
     return {fileIsBad, m_Db ? sqlite3_errmsg(m_Db.get()) : sqlite3_errstr(code)};
 }
 
@@ -361,27 +502,14 @@ std::optional<std::filesystem::path> SqliteKeyValueStore::MoveAside() const
     return aside;
 }
 
-void SqliteKeyValueStore::Close()
+void SqliteKeyValueStore::Disconnect()
 {
     m_Upsert.reset();
     m_Delete.reset();
     m_DeleteAll.reset();
+    m_Begin.reset();
+    m_Commit.reset();
     m_Db.reset();
-    m_Cache.DeleteAll();
-}
-
-bool SqliteKeyValueStore::Commit(sqlite3_stmt* statement, std::string_view action, std::string_view key)
-{
-    // Outside a transaction each statement is its own commit, done when step reports completion.
-    const int code = sqlite3_step(statement);
-    if (code == SQLITE_DONE)
-    {
-        sqlite3_reset(statement);
-        return true;
-    }
-    RK_LOG_ERROR("Store {} could not {} '{}': {}", m_File.string(), action, key, sqlite3_errmsg(m_Db.get()));
-    sqlite3_reset(statement);
-    return false;
 }
 
 } // namespace rk

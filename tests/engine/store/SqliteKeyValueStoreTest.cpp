@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace rk::test
@@ -227,46 +228,208 @@ TEST_F(SqliteKeyValueStoreTest, UnusableLocationFallsBackToMemoryWithOneError)
     EXPECT_EQ(ReadBytes(m_Folder.Path() / "data"), "not a folder");
 }
 
-TEST_F(SqliteKeyValueStoreTest, FileLockedByAnotherProcessIsNotMovedAside)
+TEST_F(SqliteKeyValueStoreTest, FileLockedAtOpenIsReadAndTheRunsChangesAreSavedOnceItIsFree)
 {
     {
         SqliteKeyValueStore store(m_File);
         ASSERT_TRUE(store.SetInt("coins", 77));
+        ASSERT_TRUE(store.SetInt("level", 4));
     }
-    {
-        RawConnection other(m_File);
-        ASSERT_TRUE(other.Exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT * FROM kv;"));
-        LogCapture log;
-        SqliteKeyValueStore store(m_File);
-        EXPECT_FALSE(store.IsPersistent());
-        EXPECT_EQ(log.Count(spdlog::level::warn), 0);
-        EXPECT_TRUE(MovedAside(m_File).empty());
-    }
+    auto other = std::make_unique<RawConnection>(m_File);
+    ASSERT_TRUE(other->Exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT * FROM kv;"));
+    LogCapture log;
     SqliteKeyValueStore store(m_File);
-    EXPECT_EQ(store.GetInt("coins"), 77);
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_EQ(store.GetInt("coins"), 77) << "what the file holds is played on, not an empty store";
+    EXPECT_FALSE(store.SetInt("coins", 90));
+    EXPECT_EQ(store.GetInt("coins"), 90);
+    EXPECT_EQ(log.Count(spdlog::level::warn), 1);
+    EXPECT_TRUE(MovedAside(m_File).empty());
+
+    other.reset();
+    EXPECT_TRUE(store.Flush());
+    SqliteKeyValueStore reopened(m_File);
+    EXPECT_EQ(reopened.GetInt("coins"), 90);
+    EXPECT_EQ(reopened.GetInt("level"), 4);
 }
 
-TEST_F(SqliteKeyValueStoreTest, RefusedWriteReportsFailureAndKeepsTheStoredValue)
+TEST_F(SqliteKeyValueStoreTest, RefusedWritesAreHeldReadBackWarnedOnceAndSavedWhenTheFileTakesThem)
 {
     SqliteKeyValueStore store(m_File);
     ASSERT_TRUE(store.SetInt("coins", 10));
     ASSERT_TRUE(store.SetInt("level", 2));
+    ASSERT_TRUE(store.SetInt("gone", 1));
     RawConnection other(m_File);
     ASSERT_TRUE(other.Exec("BEGIN IMMEDIATE;"));
 
     LogCapture log;
-    EXPECT_FALSE(store.SetInt("coins", 20));
+    for (int coins = 11; coins <= 100; ++coins)
+        EXPECT_FALSE(store.SetInt("coins", coins));
     EXPECT_FALSE(store.SetString("new", "x"));
-    EXPECT_FALSE(store.DeleteKey("level"));
-    EXPECT_FALSE(store.DeleteAll());
-    EXPECT_EQ(log.Count(spdlog::level::err), 4);
-    EXPECT_EQ(store.GetInt("coins"), 10);
-    EXPECT_FALSE(store.HasKey("new"));
-    EXPECT_EQ(store.GetInt("level"), 2);
+    EXPECT_FALSE(store.DeleteKey("gone"));
+    EXPECT_EQ(log.Count(spdlog::level::warn), 1) << "one warning for the whole run of refusals";
+    EXPECT_EQ(log.Count(spdlog::level::err), 0);
+    EXPECT_EQ(store.GetInt("coins"), 100);
+    EXPECT_EQ(store.GetString("new"), "x");
+    EXPECT_FALSE(store.HasKey("gone"));
+    EXPECT_TRUE(store.HasUnsaved());
+    EXPECT_FALSE(store.Flush()) << "still locked";
 
     ASSERT_TRUE(other.Exec("COMMIT;"));
-    EXPECT_TRUE(store.SetInt("coins", 30));
-    EXPECT_EQ(SqliteKeyValueStore(m_File).GetInt("coins"), 30);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_FALSE(store.HasUnsaved());
+    SqliteKeyValueStore reopened(m_File);
+    EXPECT_EQ(reopened.GetInt("coins"), 100);
+    EXPECT_EQ(reopened.GetInt("level"), 2);
+    EXPECT_EQ(reopened.GetString("new"), "x");
+    EXPECT_FALSE(reopened.HasKey("gone"));
+}
+
+TEST_F(SqliteKeyValueStoreTest, RefusedWritesAreRetriedBetweenFramesOnlyOnceTheRetryIsDue)
+{
+    SqliteKeyValueStore store(m_File);
+    RawConnection other(m_File);
+    ASSERT_TRUE(other.Exec("BEGIN IMMEDIATE;"));
+    EXPECT_FALSE(store.SetInt("coins", 5));
+    ASSERT_TRUE(other.Exec("COMMIT;"));
+
+    store.RetryUnsaved();
+    EXPECT_TRUE(store.HasUnsaved()) << "a retry right after the refusal would hammer a locked file";
+    EXPECT_FALSE(store.SetInt("coins", 6)) << "writes wait for the retry too";
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    store.RetryUnsaved();
+    EXPECT_FALSE(store.HasUnsaved());
+    EXPECT_EQ(SqliteKeyValueStore(m_File).GetInt("coins"), 6);
+}
+
+TEST_F(SqliteKeyValueStoreTest, ClosingWaitsForABrieflyHeldLockToSaveWhatIsHeld)
+{
+    auto store = std::make_unique<SqliteKeyValueStore>(m_File);
+    RawConnection other(m_File);
+    ASSERT_TRUE(other.Exec("BEGIN IMMEDIATE;"));
+    EXPECT_FALSE(store->SetInt("coins", 42));
+    std::thread release(
+        [&other]
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            other.Exec("COMMIT;");
+        });
+    store.reset();
+    release.join();
+    EXPECT_EQ(SqliteKeyValueStore(m_File).GetInt("coins"), 42);
+}
+
+TEST_F(SqliteKeyValueStoreTest, DeleteAllHeldWhileLockedClearsTheFileOnceSaved)
+{
+    SqliteKeyValueStore store(m_File);
+    ASSERT_TRUE(store.SetInt("old", 1));
+    RawConnection other(m_File);
+    ASSERT_TRUE(other.Exec("BEGIN IMMEDIATE;"));
+    EXPECT_FALSE(store.DeleteAll());
+    EXPECT_FALSE(store.SetInt("after", 2));
+    EXPECT_FALSE(store.HasKey("old"));
+    ASSERT_TRUE(other.Exec("COMMIT;"));
+    ASSERT_TRUE(store.Flush());
+    SqliteKeyValueStore reopened(m_File);
+    EXPECT_FALSE(reopened.HasKey("old"));
+    EXPECT_EQ(reopened.GetInt("after"), 2);
+}
+
+TEST_F(SqliteKeyValueStoreTest, ReadOnlyFileIsPlayedFromAndKeepsTheRunsGainsInMemory)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "file permissions do not bind root";
+    {
+        SqliteKeyValueStore store(m_File);
+        ASSERT_TRUE(store.SetInt("coins", 30));
+    }
+    fs::permissions(m_File, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    LogCapture log;
+    {
+        SqliteKeyValueStore store(m_File);
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_EQ(store.GetInt("coins"), 30);
+        EXPECT_FALSE(store.SetInt("coins", 80));
+        EXPECT_EQ(store.GetInt("coins"), 80);
+    }
+    EXPECT_EQ(log.Count(spdlog::level::warn), 1);
+    fs::permissions(m_File, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(SqliteKeyValueStore(m_File).GetInt("coins"), 30) << "the file was not changed";
+}
+
+TEST_F(SqliteKeyValueStoreTest, AValueOfAnotherTypeReadsAsTheDefaultWithOneWarningAndStaysStored)
+{
+    {
+        SqliteKeyValueStore store(m_File);
+        ASSERT_TRUE(store.SetString("CoinsAmount", "lots"));
+        ASSERT_TRUE(store.SetString("HighScoreLevel", "five"));
+    }
+    LogCapture log;
+    {
+        SqliteKeyValueStore store(m_File);
+        for (int read = 0; read < 3; ++read)
+        {
+            EXPECT_EQ(store.GetInt("CoinsAmount", 0), 0);
+            EXPECT_EQ(store.GetInt("HighScoreLevel", 1), 1);
+        }
+        EXPECT_EQ(log.Count(spdlog::level::warn), 2) << "one warning for each key";
+        ASSERT_TRUE(store.SetInt("HighScoreLevel", 2));
+        EXPECT_EQ(store.GetInt("HighScoreLevel", 1), 2);
+    }
+    SqliteKeyValueStore reopened(m_File);
+    EXPECT_EQ(reopened.GetString("CoinsAmount"), "lots") << "reading never overwrites the row";
+    EXPECT_EQ(reopened.GetInt("HighScoreLevel"), 2);
+}
+
+// Child side of a kill test: writes inside a batch, reports, and waits to be killed.
+[[noreturn]] void BatchThenWaitForKill(const fs::path& file, bool endBatch, int reportFd)
+{
+    SqliteKeyValueStore store(file);
+    store.BeginBatch();
+    store.SetInt("TotalGameWins", 1);
+    store.SetInt("HighScoreLevel", 2);
+    store.SetInt("CurrentLevelAttempts", 0);
+    if (endBatch)
+        store.EndBatch();
+    const char marker = 'y';
+    if (write(reportFd, &marker, 1) != 1)
+        _exit(2);
+    for (;;)
+        pause();
+}
+
+// Forks a child that runs `child`, kills it once it reported, and returns what the file then holds.
+int KilledChildStoredWins(const fs::path& file, bool endBatch)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return -2;
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        close(fds[0]);
+        BatchThenWaitForKill(file, endBatch, fds[1]);
+    }
+    close(fds[1]);
+    char marker = 0;
+    const ssize_t got = read(fds[0], &marker, 1);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(fds[0]);
+    if (got != 1)
+        return -3;
+    SqliteKeyValueStore store(file);
+    const bool all = store.HasKey("TotalGameWins") && store.HasKey("HighScoreLevel") &&
+                     store.HasKey("CurrentLevelAttempts");
+    const bool none = !store.HasKey("TotalGameWins") && !store.HasKey("HighScoreLevel") &&
+                      !store.HasKey("CurrentLevelAttempts");
+    return all ? 1 : none ? 0 : -1;
+}
+
+TEST_F(SqliteKeyValueStoreTest, ABatchKilledBeforeItsEndLeavesNoneOfItsWritesAndAnEndedOneAll)
+{
+    EXPECT_EQ(KilledChildStoredWins(m_File, false), 0);
+    EXPECT_EQ(KilledChildStoredWins(m_File, true), 1);
 }
 
 class SqliteDurabilityTest : public SqliteKeyValueStoreTest,
