@@ -67,16 +67,33 @@ struct CrowdScene
     std::unique_ptr<AutoplayBot> bot;
 };
 
+constexpr int kWarmUpFrames = 120;
+constexpr int kTimedFrames = 300;
+
+// A fixed stretch of play from a fresh scene: the level starts and the kick flies untimed, then
+// `kTimedFrames` frames are timed; the figure is per frame.
 void RunCrowd(benchmark::State& state, bool withRenderer)
 {
     RegisterAllTypes();
-    CrowdScene scene(static_cast<int>(state.range(0)), withRenderer);
-    // Warm up into play: the level starts, the kick flies.
-    for (int i = 0; i < 120; ++i)
-        scene.Frame();
+    double enemies = 0.0;
     for (auto _ : state)
-        scene.Frame();
-    state.counters["enemies"] = static_cast<double>(scene.world.FindObjectsOfType<EnemyController>().size());
+    {
+        state.PauseTiming();
+        auto scene = std::make_unique<CrowdScene>(static_cast<int>(state.range(0)), withRenderer);
+        for (int i = 0; i < kWarmUpFrames; ++i)
+            scene->Frame();
+        enemies = static_cast<double>(scene->world.FindObjectsOfType<EnemyController>().size());
+        state.ResumeTiming();
+        for (int i = 0; i < kTimedFrames; ++i)
+            scene->Frame();
+        state.PauseTiming();
+        scene.reset();
+        state.ResumeTiming();
+    }
+    state.counters["enemies"] = enemies;
+    state.counters["per_frame"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kTimedFrames,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // A whole headless frame: gameplay, physics, animation and the null renderer's scene gathering.
@@ -84,19 +101,22 @@ void BM_LevelWithEnemies(benchmark::State& state)
 {
     RunCrowd(state, true);
 }
-BENCHMARK(BM_LevelWithEnemies)->Arg(50)->Arg(100)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond);
 
 // The same frame without any renderer: the cost of the game's own work, physics and animation.
 void BM_LevelWithEnemiesNoRenderer(benchmark::State& state)
 {
     RunCrowd(state, false);
 }
-BENCHMARK(BM_LevelWithEnemiesNoRenderer)
-    ->Arg(50)
-    ->Arg(100)
-    ->Arg(200)
-    ->Arg(500)
-    ->Unit(benchmark::kMillisecond);
+
+// The crowd sizes of the growth table.
+void CrowdSizes(benchmark::internal::Benchmark* bench)
+{
+    for (int count : {50, 100, 200, 500, 1000, 2000})
+        bench->Arg(count);
+    bench->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_LevelWithEnemies)->Apply(CrowdSizes);
+BENCHMARK(BM_LevelWithEnemiesNoRenderer)->Apply(CrowdSizes);
 
 } // namespace
 

@@ -4,9 +4,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace rk
 {
@@ -15,6 +18,15 @@ class GameObject;
 class Transform;
 class Collider;
 struct Collision;
+
+// The per-frame hooks, as bits: the world calls each only on components whose type overrides it.
+enum ComponentHook : std::uint8_t
+{
+    kFixedUpdateHook = 1,
+    kUpdateHook = 2,
+    kLateUpdateHook = 4,
+    kEveryHook = kFixedUpdateHook | kUpdateHook | kLateUpdateHook
+};
 
 // A behaviour on a game object. Subclasses override the hooks they need.
 class Component : public Object
@@ -104,6 +116,8 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    template <class T>
+    friend std::unique_ptr<T> MakeComponent();
     // The object this component is attached to.
     GameObject* m_GameObject = nullptr;
     // Registered type name, used by scenes and messages.
@@ -122,7 +136,35 @@ private:
     bool m_EnabledCalled = false;
     // Whether the component is on (or waiting to join) the world's update list.
     bool m_InLive = false;
+    // The per-frame hooks its type overrides; every hook unless made by MakeComponent.
+    std::uint8_t m_Hooks = kEveryHook;
 };
+
+// The per-frame hooks T overrides, known from the class that declares each name. An override must be
+// public for this to compile.
+template <class T>
+constexpr std::uint8_t OverriddenHooks()
+{
+    using Hook = void (Component::*)();
+    std::uint8_t hooks = 0;
+    if (!std::is_same_v<decltype(&T::FixedUpdate), Hook>)
+        hooks |= kFixedUpdateHook;
+    if (!std::is_same_v<decltype(&T::Update), Hook>)
+        hooks |= kUpdateHook;
+    if (!std::is_same_v<decltype(&T::LateUpdate), Hook>)
+        hooks |= kLateUpdateHook;
+    return hooks;
+}
+
+// A new component of type T that the world calls only for the hooks T overrides.
+template <class T>
+std::unique_ptr<T> MakeComponent()
+{
+    static_assert(std::is_base_of_v<Component, T>);
+    auto component = std::make_unique<T>();
+    static_cast<Component&>(*component).m_Hooks = OverriddenHooks<T>();
+    return component;
+}
 
 } // namespace rk
 

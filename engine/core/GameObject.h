@@ -49,6 +49,8 @@ public:
     void SetActive(bool active);
     // Whether the tag equals `value`.
     bool CompareTag(std::string_view value) const { return tag == value; }
+    // Whether Destroy was requested for this object or one above it, so it goes at the end of the frame.
+    bool awaitsDestruction() const { return m_AwaitsDestruction; }
 
     // Adds a new component of type T, waking it when the object is active.
     template <class T>
@@ -96,6 +98,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_Children;
     // The object's own active flag, regardless of its parents.
     bool m_ActiveSelf = true;
+    // Destroy was requested for this object or an ancestor; kept up to date by the world.
+    bool m_AwaitsDestruction = false;
+    // Marked by the world while it takes a batch of objects out of their lists.
+    bool m_Detaching = false;
 };
 
 } // namespace rk
@@ -106,7 +112,7 @@ template <class T>
 T* rk::GameObject::AddComponent()
 {
     static_assert(std::is_base_of_v<Component, T>);
-    return static_cast<T*>(AddComponent(std::make_unique<T>(), std::string(), T::ExecutionOrder));
+    return static_cast<T*>(AddComponent(MakeComponent<T>(), std::string(), T::ExecutionOrder));
 }
 
 template <class T>

@@ -4,7 +4,6 @@
 #include "engine/log/Log.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace rk
 {
@@ -23,6 +22,26 @@ bool RunsBefore(int orderA, std::uint64_t seqA, int orderB, std::uint64_t seqB)
 {
     return orderA != orderB ? orderA < orderB : seqA < seqB;
 }
+
+// Whether a component with `hooks` belongs on the list of pass `pass` (the last list takes everyone).
+bool JoinsPass(std::uint8_t hooks, std::size_t pass)
+{
+    constexpr std::uint8_t kPassHooks[] = {kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kEveryHook};
+    return pass + 1 == std::size(kPassHooks) || (hooks & kPassHooks[pass]) != 0;
+}
+
+// Holds the pass count up while a pass runs, even when a hook throws.
+class PassScope
+{
+public:
+    explicit PassScope(int& depth) : m_Depth(depth) { ++m_Depth; }
+    ~PassScope() { --m_Depth; }
+    PassScope(const PassScope&) = delete;
+    PassScope& operator=(const PassScope&) = delete;
+
+private:
+    int& m_Depth;
+};
 } // namespace
 
 World::World(std::uint32_t seed) : m_Random(seed), m_Previous(g_Current)
@@ -76,13 +95,43 @@ GameObject* World::CreateGameObject(std::string name, GameObject* parent, Scene*
 std::unique_ptr<GameObject> World::Detach(GameObject& object)
 {
     auto& siblings = object.m_Parent ? object.m_Parent->m_Children : object.m_Scene->m_Roots;
+    // From the back: the objects moved or destroyed one at a time are mostly the ones made last.
     auto it =
-        std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == &object; });
+        std::find_if(siblings.rbegin(), siblings.rend(), [&](const auto& s) { return s.get() == &object; });
     std::unique_ptr<GameObject> owned = std::move(*it);
-    siblings.erase(it);
+    siblings.erase(std::next(it).base());
     object.m_Parent = nullptr;
     object.m_Scene = nullptr;
     return owned;
+}
+
+std::vector<std::unique_ptr<GameObject>> World::DetachAll(const std::vector<Ref<GameObject>>& objects)
+{
+    std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;
+    for (const Ref<GameObject>& ref : objects)
+    {
+        GameObject* object = ref.Get();
+        if (!object || object->m_Detaching)
+            continue;
+        object->m_Detaching = true;
+        lists.push_back(object->m_Parent ? &object->m_Parent->m_Children : &object->m_Scene->m_Roots);
+    }
+    std::sort(lists.begin(), lists.end());
+    lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+    std::vector<std::unique_ptr<GameObject>> detached;
+    for (auto* siblings : lists)
+    {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < siblings->size(); ++i)
+        {
+            if ((*siblings)[i]->m_Detaching)
+                detached.push_back(std::move((*siblings)[i]));
+            else if (kept++ != i)
+                (*siblings)[kept - 1] = std::move((*siblings)[i]);
+        }
+        siblings->resize(kept);
+    }
+    return detached;
 }
 
 void World::Adopt(std::unique_ptr<GameObject> object, GameObject* parent, Scene* scene)
@@ -100,6 +149,19 @@ void World::Adopt(std::unique_ptr<GameObject> object, GameObject* parent, Scene*
     }
     // A new parent chain means new world matrices below.
     raw->transform()->MarkWorldDirty();
+    RefreshAwaitsDestruction(*raw);
+}
+
+void World::RefreshAwaitsDestruction(GameObject& object)
+{
+    const bool awaits =
+        object.IsDestroyRequested() || (object.m_Parent && object.m_Parent->m_AwaitsDestruction);
+    // Each flag follows from its parent's, so an unchanged one leaves the subtree as it is.
+    if (awaits == object.m_AwaitsDestruction)
+        return;
+    object.m_AwaitsDestruction = awaits;
+    for (const auto& child : object.m_Children)
+        RefreshAwaitsDestruction(*child);
 }
 
 void World::Reparent(GameObject& object, GameObject* parent, Scene* scene)
@@ -211,8 +273,9 @@ void World::DisableComponent(Component& component)
 {
     if (!component.m_EnabledCalled)
         return;
-    // Left in the live list; the next merge drops it, and passes skip it meanwhile.
+    // Left in the live lists; the next merge drops it, and passes skip it meanwhile.
     component.m_EnabledCalled = false;
+    m_LiveStale = true;
     component.OnDisable();
 }
 
@@ -265,42 +328,61 @@ void World::RunPendingStarts()
     }
 }
 
+void World::DropStaleEntries()
+{
+    if (!m_LiveStale)
+        return;
+    m_LiveStale = false;
+    auto stale = [](const LiveEntry& entry) { return !entry.component || !entry.component->m_EnabledCalled; };
+    for (std::size_t pass = 0; pass + 1 < kPassCount; ++pass)
+        std::erase_if(m_Passes[pass], stale);
+    // Every live component is on the last list: leaving it is leaving the live set.
+    std::erase_if(m_Passes[kNotifyPass],
+                  [&](const LiveEntry& entry)
+                  {
+                      if (!stale(entry))
+                          return false;
+                      if (entry.component)
+                          entry.component->m_InLive = false;
+                      return true;
+                  });
+}
+
 void World::MergePendingLive()
 {
-    const bool hasStale = std::any_of(m_Live.begin(), m_Live.end(),
-                                      [](const LiveEntry& entry)
-                                      { return !entry.component || !entry.component->m_EnabledCalled; });
-    if (hasStale)
-    {
-        std::erase_if(m_Live,
-                      [](const LiveEntry& entry)
-                      {
-                          if (entry.component && !entry.component->m_EnabledCalled)
-                              entry.component->m_InLive = false;
-                          return !entry.component || !entry.component->m_InLive;
-                      });
-    }
+    DropStaleEntries();
     if (m_PendingLive.empty())
         return;
     auto byOrder = [](const LiveEntry& a, const LiveEntry& b)
     { return RunsBefore(a.order, a.sequence, b.order, b.sequence); };
     std::sort(m_PendingLive.begin(), m_PendingLive.end(), byOrder);
-    const auto middle = static_cast<std::ptrdiff_t>(m_Live.size());
-    m_Live.insert(m_Live.end(), m_PendingLive.begin(), m_PendingLive.end());
+    for (std::size_t pass = 0; pass < kPassCount; ++pass)
+    {
+        std::vector<LiveEntry>& list = m_Passes[pass];
+        const auto middle = static_cast<std::ptrdiff_t>(list.size());
+        for (const LiveEntry& entry : m_PendingLive)
+            if (JoinsPass(entry.component->m_Hooks, pass))
+                list.push_back(entry);
+        std::inplace_merge(list.begin(), list.begin() + middle, list.end(), byOrder);
+    }
     m_PendingLive.clear();
-    std::inplace_merge(m_Live.begin(), m_Live.begin() + middle, m_Live.end(), byOrder);
 }
 
 template <class Call>
-void World::ForEachLive(Call&& call)
+void World::ForEachLive(Pass pass, Call&& call)
 {
-    MergePendingLive();
+    // A pass started by a hook leaves the lists alone: the outer pass is still walking them.
+    if (m_PassDepth == 0)
+        MergePendingLive();
+    PassScope scope(m_PassDepth);
     // Entries enabled during the pass wait in the pending list, so the vector does not move under us.
-    const std::size_t count = m_Live.size();
+    const std::vector<LiveEntry>& list = m_Passes[pass];
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i)
     {
-        Component* component = m_Live[i].component;
-        if (component && component->m_EnabledCalled)
+        // Until something is disabled or destroyed, every entry is known to be live and enabled.
+        Component* component = list[i].component;
+        if (!m_LiveStale || (component && component->m_EnabledCalled))
             call(*component);
     }
 }
@@ -339,7 +421,7 @@ void World::RunFixedSteps(float scaledDt)
         m_Time.inFixedStep = true;
         m_Time.deltaTime = m_Time.fixedDeltaTime;
         RunPendingStarts();
-        ForEachLive([](Component& component) { component.FixedUpdate(); });
+        ForEachLive(kFixedUpdatePass, [](Component& component) { component.FixedUpdate(); });
         ForEachSystem([&](WorldSystem& system) { system.OnFixedStep(m_Time.fixedDeltaTime); });
         m_Time.fixedTime += step;
         m_Time.fixedAccumulator -= step;
@@ -355,12 +437,12 @@ void World::RunFrame(float unscaledDt)
     RunPendingStarts();
     RunFixedSteps(m_Time.deltaTime);
     RunPendingStarts();
-    ForEachLive([](Component& component) { component.Update(); });
+    ForEachLive(kUpdatePass, [](Component& component) { component.Update(); });
     m_Timers.Tick(m_Time.time);
     m_Routines.Tick(m_Time);
     ForEachSystem([&](WorldSystem& system) { system.OnAfterUpdate(unscaledDt); });
     RunPendingStarts();
-    ForEachLive([](Component& component) { component.LateUpdate(); });
+    ForEachLive(kLateUpdatePass, [](Component& component) { component.LateUpdate(); });
     ForEachSystem([&](WorldSystem& system) { system.OnAfterLateUpdate(unscaledDt); });
     ForEachSystem([&](WorldSystem& system) { system.OnUI(unscaledDt); });
     ForEachSystem([&](WorldSystem& system) { system.OnRender(); });
@@ -369,12 +451,12 @@ void World::RunFrame(float unscaledDt)
 
 void World::NotifyApplicationPause(bool paused)
 {
-    ForEachLive([paused](Component& component) { component.OnApplicationPause(paused); });
+    ForEachLive(kNotifyPass, [paused](Component& component) { component.OnApplicationPause(paused); });
 }
 
 void World::NotifyApplicationQuit()
 {
-    ForEachLive([](Component& component) { component.OnApplicationQuit(); });
+    ForEachLive(kNotifyPass, [](Component& component) { component.OnApplicationQuit(); });
 }
 
 // ---- destruction ----
@@ -384,6 +466,8 @@ void World::Destroy(Object* object)
     if (!object || object->m_DestroyRequested)
         return;
     object->m_DestroyRequested = true;
+    if (auto* gameObject = dynamic_cast<GameObject*>(object))
+        gameObject->VisitHierarchy([](GameObject& o) { o.m_AwaitsDestruction = true; });
     m_DestroyQueue.emplace_back(object);
 }
 
@@ -393,9 +477,23 @@ void World::FlushDestroyQueue()
     {
         std::vector<Ref<Object>> queue = std::move(m_DestroyQueue);
         m_DestroyQueue.clear();
+        // Runs of queued objects go together, in one pass over the live lists; components in queue order.
+        std::vector<Ref<GameObject>> objects;
         for (const Ref<Object>& ref : queue)
-            if (Object* object = ref.Get())
-                DestroyImmediate(object);
+        {
+            Object* object = ref.Get();
+            if (!object)
+                continue;
+            if (auto* gameObject = dynamic_cast<GameObject*>(object))
+            {
+                objects.emplace_back(gameObject);
+                continue;
+            }
+            DestroyObjectsNow(objects);
+            objects.clear();
+            DestroyImmediate(object);
+        }
+        DestroyObjectsNow(objects);
     }
 }
 
@@ -413,9 +511,12 @@ void World::DestroyImmediate(Object* object)
 
 void World::ForgetComponent(Component& component)
 {
-    for (LiveEntry& entry : m_Live)
-        if (entry.component == &component)
-            entry.component = nullptr;
+    m_LiveStale = true;
+    for (std::size_t pass = 0; pass < kPassCount; ++pass)
+        if (component.m_InLive && JoinsPass(component.m_Hooks, pass))
+            for (LiveEntry& entry : m_Passes[pass])
+                if (entry.component == &component)
+                    entry.component = nullptr;
     std::erase_if(m_PendingLive, [&](const LiveEntry& entry) { return entry.component == &component; });
     std::erase(m_LoadBatch, &component);
 }
@@ -427,6 +528,7 @@ void World::DestroyComponentNow(Component& component)
     if (component.m_EnabledCalled)
     {
         component.m_EnabledCalled = false;
+        m_LiveStale = true;
         component.OnDisable();
     }
     if (component.m_Awake)
@@ -447,15 +549,24 @@ void World::DestroyObjectNow(GameObject& object)
 
 void World::DestroyObjectsNow(const std::vector<Ref<GameObject>>& objects)
 {
+    if (objects.empty())
+        return;
     // One pass over the live lists for the whole batch: unloading a scene destroys thousands of roots.
     std::vector<Ref<Component>> components;
     for (const Ref<GameObject>& ref : objects)
     {
         if (!ref)
             continue;
-        ref->VisitHierarchy([](GameObject& o) { o.m_Destroying = true; });
-        for (Ref<Component>& c : CollectComponents(*ref, false))
-            components.push_back(std::move(c));
+        // An object below another one of the batch is collected once, with the first of them.
+        ref->VisitHierarchy(
+            [&](GameObject& o)
+            {
+                if (o.m_Destroying)
+                    return;
+                o.m_Destroying = true;
+                for (const auto& component : o.m_Components)
+                    components.emplace_back(component.get());
+            });
     }
     for (const Ref<Component>& c : components)
         if (Component* component = c.Get())
@@ -466,6 +577,7 @@ void World::DestroyObjectsNow(const std::vector<Ref<GameObject>>& objects)
         if (component && component->m_EnabledCalled)
         {
             component->m_EnabledCalled = false;
+            m_LiveStale = true;
             component->OnDisable();
         }
     }
@@ -473,24 +585,29 @@ void World::DestroyObjectsNow(const std::vector<Ref<GameObject>>& objects)
         if (Component* component = c.Get();
             component && component->m_Awake && component != component->m_GameObject->m_Transform)
             component->OnDestroy();
-    std::unordered_set<const Component*> gone;
     for (const Ref<Component>& c : components)
     {
         if (Component* component = c.Get())
         {
-            gone.insert(component);
             m_Routines.StopAll(*component);
             m_Timers.Cancel(*component, nullptr);
         }
     }
-    for (LiveEntry& entry : m_Live)
-        if (gone.count(entry.component))
-            entry.component = nullptr;
-    std::erase_if(m_PendingLive, [&](const LiveEntry& entry) { return gone.count(entry.component) > 0; });
-    std::erase_if(m_LoadBatch, [&](const Component* c) { return gone.count(c) > 0; });
-    for (const Ref<GameObject>& ref : objects)
-        if (GameObject* object = ref.Get())
-            Detach(*object).reset();
+    ForgetDestroying();
+    DetachAll(objects).clear();
+}
+
+void World::ForgetDestroying()
+{
+    // Every component being torn down carries the flag, and none is freed yet, so reading it is safe.
+    auto destroying = [](const Component* component) { return component && component->m_Destroying; };
+    m_LiveStale = true;
+    for (std::vector<LiveEntry>& list : m_Passes)
+        for (LiveEntry& entry : list)
+            if (destroying(entry.component))
+                entry.component = nullptr;
+    std::erase_if(m_PendingLive, [&](const LiveEntry& entry) { return destroying(entry.component); });
+    std::erase_if(m_LoadBatch, destroying);
 }
 
 // ---- scenes ----

@@ -11,6 +11,7 @@
 #include "engine/core/TimerScheduler.h"
 #include "engine/core/WorldSystem.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -124,6 +125,16 @@ private:
         std::uint64_t sequence;
     };
 
+    // The lists of live components the passes walk: one per per-frame hook, and every live component.
+    enum Pass : std::size_t
+    {
+        kFixedUpdatePass,
+        kUpdatePass,
+        kLateUpdatePass,
+        kNotifyPass,
+        kPassCount
+    };
+
     // Numbers a new component and wakes it now, or at the end of the open load batch.
     void AttachComponent(GameObject& object, Component& component);
     // Wakes and enables the components of a subtree that just became active.
@@ -138,11 +149,13 @@ private:
     void DisableComponent(Component& component);
     // Runs Start on every queued component, including those enabled by another's Start.
     void RunPendingStarts();
-    // Drops disabled entries from the live list and merges the newly enabled ones in order.
+    // Drops disabled entries from the live lists and merges the newly enabled ones in order.
     void MergePendingLive();
-    // Calls `call` on every enabled live component in execution order.
+    // Drops entries of disabled or destroyed components, if any were disabled or destroyed.
+    void DropStaleEntries();
+    // Calls `call` on every enabled live component of `pass` in execution order.
     template <class Call>
-    void ForEachLive(Call&& call);
+    void ForEachLive(Pass pass, Call&& call);
     // Calls `call` on every installed system in installation order.
     template <class Call>
     void ForEachSystem(Call&& call);
@@ -162,10 +175,16 @@ private:
     void DestroyComponentNow(Component& component);
     // Removes every reference the frame lists hold to `component`.
     void ForgetComponent(Component& component);
+    // Removes every reference the frame lists hold to components being destroyed.
+    void ForgetDestroying();
     // Takes `object` out of its parent's or scene's list and hands over its ownership.
     std::unique_ptr<GameObject> Detach(GameObject& object);
+    // Takes every live one of `objects` out of its parent's or scene's list, in one pass over each list.
+    std::vector<std::unique_ptr<GameObject>> DetachAll(const std::vector<Ref<GameObject>>& objects);
     // Makes `object` a child of `parent`, or a root of `scene` when there is no parent.
     void Adopt(std::unique_ptr<GameObject> object, GameObject* parent, Scene* scene);
+    // Brings the awaits-destruction flags of `object` and its subtree in line with its new parent.
+    void RefreshAwaitsDestruction(GameObject& object);
     // Moves `object` under a new parent or scene, enabling or disabling it if its activity changes.
     void Reparent(GameObject& object, GameObject* parent, Scene* scene);
     // Components of `top` and its subtree, optionally skipping inactive children.
@@ -189,8 +208,12 @@ private:
     Scene* m_ActiveScene = nullptr;
     // The scene that survives scene loads.
     Scene* m_KeepAliveScene = nullptr;
-    // Components receiving per-frame calls, sorted by execution order.
-    std::vector<LiveEntry> m_Live;
+    // Components receiving each pass's calls, sorted by execution order.
+    std::array<std::vector<LiveEntry>, kPassCount> m_Passes;
+    // A live component was disabled or destroyed since the lists were last cleaned.
+    bool m_LiveStale = false;
+    // How many passes are running (a hook may start another); lists change only outside them.
+    int m_PassDepth = 0;
     // Components enabled since the last merge into m_Live.
     std::vector<LiveEntry> m_PendingLive;
     // Enabled components waiting for Start.

@@ -27,18 +27,7 @@ RenderRegistry& RenderRegistry::Current()
 // components stay enabled but must no longer show.
 bool RenderRegistry::IsLive(const Component& component)
 {
-    if (component.IsDestroyRequested())
-    {
-        return false;
-    }
-    for (const GameObject* object = component.gameObject(); object; object = object->parent())
-    {
-        if (object->IsDestroyRequested())
-        {
-            return false;
-        }
-    }
-    return true;
+    return !component.IsDestroyRequested() && !component.gameObject()->awaitsDestruction();
 }
 
 // Looked up on every call rather than cached: there are only a few cameras, and a tag can change at any

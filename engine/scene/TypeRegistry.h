@@ -91,7 +91,7 @@ void TypeRegistry::RegisterComponent(std::string name)
 {
     static_assert(std::is_base_of_v<Component, T>);
     AddComponent(ComponentType{
-        std::move(name), std::type_index(typeid(T)), T::ExecutionOrder, [] { return std::make_unique<T>(); },
+        std::move(name), std::type_index(typeid(T)), T::ExecutionOrder, [] { return MakeComponent<T>(); },
         [](const nlohmann::json& json, Component& component, FieldReadContext& context) {
             FieldTable<T>::Read(json, static_cast<T&>(component), context, {"type", "enabled"});
         },

@@ -1,0 +1,50 @@
+#pragma once
+// Runs the engine's work and a baseline written against the raw libraries in turns within one benchmark,
+// so both see the same machine state, and reports each per unit of work and their ratio.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace rk::bench
+{
+
+// Measures the wall time of the work done while it is alive; set-up before and after is not counted.
+class Stopwatch
+{
+public:
+    // Starts timing.
+    Stopwatch() : m_Start(std::chrono::steady_clock::now()) {}
+    // Seconds since construction.
+    double Seconds() const
+    {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Start).count();
+    }
+
+private:
+    // When timing began.
+    std::chrono::steady_clock::time_point m_Start;
+};
+
+// Each of `ours` and `raw` builds its own fresh set-up, runs `units` units of work on it and returns the
+// seconds the work took. The benchmark's time is ours; the counters give both per unit (in `scale`
+// units of a second, 1e9 for nanoseconds) and ours over raw.
+template <class Ours, class Raw>
+void RunSideBySide(benchmark::State& state, double units, double scale, Ours&& ours, Raw&& raw)
+{
+    double oursTotal = 0.0;
+    double rawTotal = 0.0;
+    for (auto _ : state)
+    {
+        const double oursSeconds = ours();
+        rawTotal += raw();
+        oursTotal += oursSeconds;
+        state.SetIterationTime(oursSeconds);
+    }
+    const double rounds = static_cast<double>(state.iterations()) * units;
+    state.counters["ours"] = oursTotal / rounds * scale;
+    state.counters["raw"] = rawTotal / rounds * scale;
+    state.counters["ratio"] = rawTotal > 0.0 ? oursTotal / rawTotal : 0.0;
+}
+
+} // namespace rk::bench
