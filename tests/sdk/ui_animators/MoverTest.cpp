@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -251,12 +252,13 @@ TEST_P(GameResetTable, AGameResetStopsAndResetsEveryAnimatorExceptTheSparedOnes)
                                     (c.useTweenID ? m.TweenID : m.Id) = c.id;
                                 });
     Run(0.5);
-    bool completed = false;
-    mover->Tween.OnComplete([&] { completed = true; });
+    // Shared, as a spared move still completes when the world is torn down after the test.
+    const auto completed = std::make_shared<bool>(false);
+    mover->Tween.OnComplete([completed] { *completed = true; });
     ResetGame();
     EXPECT_EQ(mover->Tween.IsActive(), c.keepsRunning);
     EXPECT_EQ(mover->m_IsPlaying, c.keepsRunning);
-    EXPECT_EQ(completed, c.completed);
+    EXPECT_EQ(*completed, c.completed);
     EXPECT_NEAR(X(mover), c.keepsRunning ? 2.f : 0.f, 1e-4f);
     Run(0.25);
     EXPECT_NEAR(X(mover), c.keepsRunning ? 3.f : 0.f, 1e-4f);
