@@ -9,7 +9,7 @@
 struct AppOptions
 {
     // Scene document to start with.
-    std::string scene = "assets/scenes/Game.json";
+    std::string scene = "assets/scenes/Loading.json";
     // No window: null renderer, dummy audio, simulated clock.
     bool headless = false;
     // Stop after this many frames (0: run until quit).

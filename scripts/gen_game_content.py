@@ -524,10 +524,12 @@ def game_scene(level_count):
            "fogStart": 90, "fogEnd": 260}
     scene = [
         {"name": "Managers", "components": [{"type": "Managers", "IsHapticEnabled": True,
+                                              "SplashScreen": "@Managers/SplashScreen:SplashScreenManager",
                                               "Storage": "@Managers/Storage:StorageManager",
                                               "GameManager": "@Managers/GameManager:GameManager",
                                               "HapticManager": "@Managers/HapticManager:HapticManager"}],
-         "children": [{"name": "Storage", "components": [{"type": "StorageManager"}]},
+         "children": [{"prefab": "ui/Splash.json"},
+                      {"name": "Storage", "components": [{"type": "StorageManager"}]},
                       {"name": "GameManager", "components": [{"type": "GameManager"}]},
                       {"name": "HapticManager", "components": [{"type": "HapticManager"}]},
                       {"name": "MainThreadDispatcher", "components": [{"type": "MainThreadDispatcher"}]}]},

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the loading scene: a full-screen sky background, the logo, the game's name, a rounded progress bar
-and a "LOADING..." label over the Loader that switches to the game scene.
+"""Writes the start-up screens: the loading scene (a full-screen sky background, the logo, the game's name, a
+rounded progress bar and a "LOADING..." label over the Loader that switches to the game scene) and the splash
+that the game scene's managers holder carries (the same sky and logo, fading out over the starting game).
 
 Run `python3 scripts/gen_ui_loading.py` from the repository root after editing it.
 """
@@ -21,6 +22,9 @@ SKY_GLOW = [0.55, 0.82, 1.0, 0.55]
 RAYS = [1.0, 1.0, 1.0, 0.18]
 BAR_BACK = [0.05, 0.12, 0.35, 0.6]
 BAR_SIZE = (760, 64)
+LOGO_SIZE = 560
+# The splash covers everything, the developer aids included.
+SPLASH_SORTING_ORDER = 1000
 
 
 def background():
@@ -34,7 +38,7 @@ def loading_scene():
     ui = canvas(CANVAS, 0, [
         background(),
         icon("Rays", "Rays", 1300, anchor=(0.5, 0.62), color=RAYS),
-        icon("Logo", "Logo", 560, anchor=(0.5, 0.62)),
+        icon("Logo", "Logo", LOGO_SIZE, anchor=(0.5, 0.62)),
         rect("Title", (0.5, 0.42), (0.5, 0.42), (0, 0), (1000, 180),
              children=[label("Label", "RELAY KICK", TITLE, rich=False)]),
         slider("ProgressBar", bar_path, anchor=(0.5, 0.22), size=BAR_SIZE, back=BAR_BACK, fill=PRIMARY),
@@ -47,11 +51,27 @@ def loading_scene():
     return {"format": 1, "objects": [ui, loader]}
 
 
-def main():
-    path = os.path.join(ASSETS, "scenes", "Loading.json")
-    with open(path, "w") as f:
-        json.dump(loading_scene(), f, indent=1)
+def splash_screen():
+    """The splash manager over its canvas; the background starts hidden and the logo sits inside it, so
+    a splash that is switched off shows nothing."""
+    logo = icon("SplashLogo", "Logo", LOGO_SIZE, anchor=(0.5, 0.58))
+    # The splash only covers the view: taps reach the game starting behind it, as they would without it.
+    background = stretch("SplashBackground", components=[image("", SKY_TOP, raycastTarget=False)], children=[logo],
+                         active=False)
+    splash = {"name": "SplashScreen", "components": [{"type": "SplashScreenManager", "ShowSplash": True}],
+              "children": [canvas("SplashCanvas", SPLASH_SORTING_ORDER, [background])]}
+    return {"format": 1, "objects": [splash]}
+
+
+def write(path, document):
+    with open(os.path.join(ASSETS, path), "w") as f:
+        json.dump(document, f, indent=1)
         f.write("\n")
+
+
+def main():
+    write("scenes/Loading.json", loading_scene())
+    write("ui/Splash.json", splash_screen())
 
 
 if __name__ == "__main__":

@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""Writes the developer aids' templates: the game-loop panel and the frame-rate counter, which the debug
+configuration creates in development builds.
+
+Run `python3 scripts/gen_ui_debug.py` from the repository root after editing it.
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ui_kit import (DANGER, DIM, SECONDARY, SMALL, SUCCESS, WHITE, button, canvas, icon_button, rect,  # noqa: E402
+                    stretch, text)
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ASSETS = os.path.join(ROOT, "assets")
+
+# Above every screen and the HUD, below the splash.
+SORTING_ORDER = 900
+GAME_LOOP_TYPES = ["Complete", "FailedWithRevive", "Failed", "PrevLevel", "NextLevel", "ResetLevel", "ResetGame"]
+LOOP_BUTTON_SIZE = (440, 120)
+LOOP_BUTTON_GAP = 14
+ROUND_BUTTON = 140
+
+
+def extended(node):
+    """The same button with the SDK's ExtendedButton in place of the toolkit's Button."""
+    for component in node["components"]:
+        if component["type"] == "Button":
+            component["type"] = "ExtendedButton"
+    return node
+
+
+def game_loop_button(index, type_name):
+    step = LOOP_BUTTON_SIZE[1] + LOOP_BUTTON_GAP
+    node = extended(button(type_name, type_name, anchor=(0.5, 1), pos=(0, -step * index), size=LOOP_BUTTON_SIZE,
+                           color=SECONDARY, text_size=SMALL, pivot=(0.5, 1)))
+    node["components"].append({"type": "GameLoopDebugButton", "m_Type": index})
+    return node
+
+
+def game_loop_panel():
+    root = "GameLoopButtons"
+    step = LOOP_BUTTON_SIZE[1] + LOOP_BUTTON_GAP
+    column = (LOOP_BUTTON_SIZE[0], step * len(GAME_LOOP_TYPES) - LOOP_BUTTON_GAP)
+    buttons = rect("Buttons", (1, 0.5), (1, 0.5), (-40, -120), column, pivot=(1, 1), active=False,
+                   children=[game_loop_button(i, name) for i, name in enumerate(GAME_LOOP_TYPES)])
+    switch = button("SwitchButtonsState", "DEV", anchor=(1, 0.5), pos=(-40, 60), size=(ROUND_BUTTON, ROUND_BUTTON),
+                    color=SUCCESS, sprite="Circle", text_size=SMALL, pivot=(1, 0.5))
+    hide = icon_button("HideButton", "Close", anchor=(1, 0.5), pos=(-40 - ROUND_BUTTON - 20, 60),
+                       size=ROUND_BUTTON, pivot=(1, 0.5), backing_color=DANGER)
+    panel = canvas(root, SORTING_ORDER, [switch, hide, buttons])
+    panel["components"].append({"type": "GameLoopDebugButtonManager",
+                                "SwitchButtonsState": "@%s/SwitchButtonsState:Button" % root,
+                                "HideButton": "@%s/HideButton:Button" % root,
+                                "SwitchButtonsStateText": "@%s/SwitchButtonsState/Label:RichText" % root,
+                                "ButtonsParent": "@%s/Buttons" % root})
+    return {"format": 1, "objects": [panel]}
+
+
+def fps_counter():
+    root = "FPSCounter"
+    label = stretch("FPS", components=[dict(text("", SMALL, alignment="UpperLeft"), raycastTarget=False),
+                                       {"type": "Fps", "textColor": WHITE, "style": "@%s/FPS:Text" % root}])
+    toggle = button("FPSToggle", "FPS", anchor=(0, 0.3), pos=(40, 0), size=(ROUND_BUTTON, ROUND_BUTTON),
+                    color=DIM, sprite="Circle", text_size=SMALL, pivot=(0, 0.5))
+    counter = canvas(root, SORTING_ORDER, [label, toggle])
+    counter["components"].append({"type": "FPSManager", "ToggleButton": "@%s/FPSToggle:Button" % root,
+                                  "FPSObject": "@%s/FPS" % root})
+    return {"format": 1, "objects": [counter]}
+
+
+def write(path, document):
+    full = os.path.join(ASSETS, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        json.dump(document, f, indent=1)
+        f.write("\n")
+
+
+def main():
+    write("prefabs/debug/GameLoopButtons.json", game_loop_panel())
+    write("prefabs/debug/FPSCounter.json", fps_counter())
+
+
+if __name__ == "__main__":
+    main()
