@@ -4,6 +4,9 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace QuorvelSDKSlim
 {
 
@@ -40,6 +43,7 @@ void StorageManagerBase::OnWakeEvent()
 
 void StorageManagerBase::SetCurrentLevel(int i_Value)
 {
+    const rk::PlayerPrefs::Batch batch;
     if (i_Value != m_CurrentLevel)
         SetCurrentLevelAttempts(0);
     m_CurrentLevel = i_Value;
@@ -131,6 +135,14 @@ void StorageManagerBase::SetCoinsAmount(int i_Value)
     OnCoinsAmountChanged.Invoke(i_Value);
 }
 
+void StorageManagerBase::AddCoinsAmount(int i_Amount)
+{
+    // Summed wide and clamped: a balance near the top of the range must not wrap to a debt.
+    const long long sum = static_cast<long long>(CoinsAmount()) + i_Amount;
+    SetCoinsAmount(static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+}
+
 bool StorageManagerBase::IsSFXMuted() const
 {
     return GetBool(STR_IsSFXMuted, false);
@@ -192,6 +204,7 @@ void StorageManagerBase::SetGameOverSessionAttempts(int i_Value)
 {
     if (i_Value > m_GameOverSessionAttempts)
     {
+        const rk::PlayerPrefs::Batch batch;
         AddToStored(STR_CurrentLevelAttempts, 1);
         AddToStored(STR_TotalAttempts, 1);
         m_IsFirstAttempt = false;

@@ -33,7 +33,8 @@ public:
     void OnWakeEvent() override;
     // The level number being played (in memory).
     virtual int CurrentLevel() const { return m_CurrentLevel; }
-    // Sets the level; a different level resets its attempts, a higher one raises "HighScoreLevel".
+    // Sets the level; a different level resets its attempts, a higher one raises "HighScoreLevel" (one
+    // write for both).
     virtual void SetCurrentLevel(int i_Value);
     // Counts the interstitial cool-down down by one per full second of frames.
     void Update() override;
@@ -66,6 +67,9 @@ public:
     int CoinsAmount() const;
     // Stores the coin balance, then raises OnCoinsAmountChanged with it.
     void SetCoinsAmount(int i_Value);
+    // Adds to the coin balance, held at the ends of the int range rather than wrapping, through
+    // SetCoinsAmount.
+    void AddCoinsAmount(int i_Amount);
     // Whether sound effects are muted.
     bool IsSFXMuted() const;
     // Stores the sound-effects mute.
@@ -93,7 +97,7 @@ public:
     void SetCurrentScore(int i_Value);
     // Levels finally lost this session.
     int GameOverSessionAttempts() const { return m_GameOverSessionAttempts; }
-    // Holds the count; an increase adds one final loss to the persistent counters.
+    // Holds the count; an increase adds one final loss to both persistent counters, in one write.
     void SetGameOverSessionAttempts(int i_Value);
     // Levels won this session.
     int GameWonSessionAttempts() const { return m_GameWonSessionAttempts; }
