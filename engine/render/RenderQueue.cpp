@@ -112,8 +112,13 @@ void RenderQueue::AddQuad(const ScreenRect& rect, const QuadStyle& style)
     }
     const glm::vec2 half = rect.size * 0.5f;
     const glm::vec2 center = rect.Center();
-    const float angle = glm::radians(rect.rotation);
-    const glm::vec2 axisX{std::cos(angle), std::sin(angle)};
+    // Most 2D quads are upright: skip the trigonometry for them.
+    glm::vec2 axisX{1.0f, 0.0f};
+    if (rect.rotation != 0.0f)
+    {
+        const float angle = glm::radians(rect.rotation);
+        axisX = {std::cos(angle), std::sin(angle)};
+    }
     const glm::vec2 axisY{-axisX.y, axisX.x};
     // Corners bottom-left, bottom-right, top-right, top-left; v0 of the uv rectangle is the image top.
     const glm::vec2 locals[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
@@ -121,11 +126,19 @@ void RenderQueue::AddQuad(const ScreenRect& rect, const QuadStyle& style)
                               {style.uv.z, style.uv.w},
                               {style.uv.z, style.uv.y},
                               {style.uv.x, style.uv.y}};
+    const float mode = static_cast<float>(style.mode);
+    std::size_t at = m_UiVertices.size();
+    m_UiVertices.resize(at + 6);
     for (int corner : {0, 1, 2, 0, 2, 3})
     {
         const glm::vec2 local = locals[corner];
-        m_UiVertices.push_back({center + axisX * local.x + axisY * local.y, uvs[corner], local, style.color,
-                                style.color2, style.shape, static_cast<float>(style.mode)});
+        m_UiVertices[at++] = {center + axisX * local.x + axisY * local.y,
+                              uvs[corner],
+                              local,
+                              style.color,
+                              style.color2,
+                              style.shape,
+                              mode};
     }
     m_UiBatches.back().count += 6;
 }

@@ -77,15 +77,17 @@ std::vector<glm::vec2> Text::LineOrigins(glm::vec2 rectSize, const std::vector<f
 void Text::Draw(UiPainter& painter, const RectLayout& layout) const
 {
     const std::vector<TextLine> lines = Lines();
+    // Measuring walks the font's kerning pairs: once per run, reused for the pen.
+    std::vector<std::vector<float>> runWidths(lines.size());
     std::vector<float> widths;
     std::vector<float> heights;
-    for (const TextLine& line : lines)
+    for (std::size_t i = 0; i < lines.size(); ++i)
     {
         float width = 0.0f;
-        for (const TextRun& run : line)
-            width += painter.MeasureText(run.text, run.size);
+        for (const TextRun& run : lines[i])
+            width += runWidths[i].emplace_back(painter.MeasureText(run.text, run.size));
         widths.push_back(width);
-        heights.push_back(LineHeight(line, fontSize));
+        heights.push_back(LineHeight(lines[i], fontSize));
     }
     const std::vector<glm::vec2> origins =
         LineOrigins(layout.size, widths, heights, painter.Ascent(1.0f), painter.Descent(1.0f));
@@ -93,10 +95,11 @@ void Text::Draw(UiPainter& painter, const RectLayout& layout) const
     for (std::size_t i = 0; i < lines.size(); ++i)
     {
         glm::vec2 pen = origins[i];
-        for (const TextRun& run : lines[i])
+        for (std::size_t r = 0; r < lines[i].size(); ++r)
         {
+            const TextRun& run = lines[i][r];
             painter.Text(layout, run.text, pen, run.size, run.color * Tint(), outline);
-            pen.x += painter.MeasureText(run.text, run.size);
+            pen.x += runWidths[i][r];
         }
     }
 }

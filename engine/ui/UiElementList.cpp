@@ -28,18 +28,33 @@ void UiElementList::GatherObject(const GameObject& object, const Canvas& canvas,
 {
     if (!object.activeSelf() || object.IsDestroyRequested())
         return;
-    const RectTransform* rect = object.GetComponent<RectTransform>();
+    // One pass over the components finds the rectangle and the graphics (casts dominate this walk).
+    const RectTransform* rect = nullptr;
+    const std::size_t firstGraphic = m_Elements.size();
+    for (const auto& component : object.components())
+    {
+        if (component->IsDestroyRequested())
+            continue;
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get()))
+        {
+            if (graphic->enabled())
+                m_Elements.push_back({graphic, &canvas, {}, scaleFactor});
+        }
+        else if (!rect)
+        {
+            rect = dynamic_cast<const RectTransform*>(component.get());
+        }
+    }
     const RectLayout layout = rect ? rect->LayoutIn(parent) : parent;
     // A subtree scaled to nothing is neither drawn nor hit.
     const glm::vec2 scale = layout.Scale();
     if (scale.x <= 0.0f || scale.y <= 0.0f)
-        return;
-    for (const auto& component : object.components())
     {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (graphic && graphic->enabled() && !graphic->IsDestroyRequested())
-            m_Elements.push_back({graphic, &canvas, layout, scaleFactor});
+        m_Elements.resize(firstGraphic);
+        return;
     }
+    for (std::size_t i = firstGraphic; i < m_Elements.size(); ++i)
+        m_Elements[i].layout = layout;
     for (const auto& child : object.children())
         GatherObject(*child, canvas, scaleFactor, layout);
 }
