@@ -485,25 +485,6 @@ def start_player():
     return prefab
 
 
-def label(name, text, size, position, color, alignment="Center"):
-    return {"name": name, "components": [{
-        "type": "TextLabel", "text": text, "fontSize": size, "color": color, "outlineColor": [0.1, 0.12, 0.3, 1],
-        "outlineWidth": 4, "anchor": "Screen", "screenPosition": position, "alignment": alignment,
-        "verticalAlignment": "Middle"}]}
-
-
-def header():
-    return {"name": "Header",
-            "components": [{"type": "LevelHeader", "m_LevelLabel": "@Header/Level:TextLabel",
-                            "m_CoinsLabel": "@Header/Coins:TextLabel", "m_BarLabel": "@Header/Bar:TextLabel",
-                            "m_ProgressLabel": "@Header/Fill:TextLabel", "m_Slider": "@Progress:ProgressSlider",
-                            "m_Segments": 16}],
-            "children": [label("Level", "Level 1", 46, [0.5, 0.945], [1, 1, 1, 1]),
-                         label("Bar", "", 34, [0.24, 0.898], [1, 1, 1, 0.55], "Left"),
-                         label("Fill", "", 34, [0.24, 0.898], [1.0, 0.84, 0.15, 1], "Left"),
-                         label("Coins", "0", 38, [0.95, 0.945], [1.0, 0.86, 0.2, 1], "Right")]}
-
-
 def sound_manager():
     def source(name, clip=None, loop=False, play=False, volume=1.0):
         fields = {"type": "AudioSource", "loop": loop, "playOnAwake": play, "volume": volume}
@@ -571,13 +552,14 @@ def game_scene(level_count):
         {"name": "Ground", "transform": {"position": [0, -8, 180], "scale": [14, 1, 50]},
          "components": [{"type": "MeshRenderer", "mesh": "Plane", "material": {"color": [0.45, 0.82, 0.9]}}]},
         {"name": "Confetti", "children": [confetti(0), confetti(1)]},
-        {"name": "Progress", "components": [{"type": "ProgressSlider"},
-                                            {"type": "ProgressManager", "m_Slider": "@Progress:ProgressSlider"}]},
-        header(),
+        {"prefab": "ui/HUD.json"},
+        {"name": "Progress", "components": [{"type": "ProgressManager",
+                                             "m_Slider": "@HUD/HUD Display/Top Bar/Progress:Slider"}]},
         {"name": "PoolManager",
          "components": [{"type": "PoolManager", "PoolItemsDefinition": {
-             "keyData": ["Enemy"],
-             "valueData": [{"UseList": False, "Template": "prefabs/Enemy.json", "InitialQuantity": 12}]}}]},
+             "keyData": ["CoinUI", "Enemy"],
+             "valueData": [{"UseList": False, "Template": "prefabs/CoinUI.json", "InitialQuantity": 15},
+                           {"UseList": False, "Template": "prefabs/Enemy.json", "InitialQuantity": 12}]}}]},
     ]
     return {"format": 1, "objects": scene}
 

@@ -1,12 +1,9 @@
 #pragma once
 // The heads-up display group.
 
-#include "engine/scene/Fields.h"
+#include "sdk/ui/HUDVariablesEditorBase.h"
 
-// Tuning of the heads-up display; the coin-flight record joins it with the display's animation types.
-class HUDVariablesEditor
+// Tuning of the game's heads-up display; it adds nothing to the SDK's.
+class HUDVariablesEditor final : public QuorvelSDKSlim::HUDVariablesEditorBase
 {
-public:
-    // The group has no fields yet.
-    static void DescribeFields(rk::Fields<HUDVariablesEditor>&) {}
 };

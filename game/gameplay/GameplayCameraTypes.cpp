@@ -3,9 +3,9 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/gameplay/CameraBehaviour.h"
 #include "game/gameplay/CameraManager.h"
-#include "game/gameplay/LevelHeader.h"
+#include "game/gameplay/HUDManager.h"
+#include "game/gameplay/LevelNumberText.h"
 #include "game/gameplay/ProgressManager.h"
-#include "game/gameplay/ProgressSlider.h"
 #include "game/gameplay/TileSupport.h"
 
 void RegisterGameplayCameraTypes()
@@ -14,7 +14,7 @@ void RegisterGameplayCameraTypes()
     registry.RegisterComponent<CameraManager>("CameraManager");
     registry.RegisterComponent<CameraBehaviour>("CameraBehaviour");
     registry.RegisterComponent<ProgressManager>("ProgressManager");
-    registry.RegisterComponent<ProgressSlider>("ProgressSlider");
     registry.RegisterComponent<TileSupport>("TileSupport");
-    registry.RegisterComponent<LevelHeader>("LevelHeader");
+    registry.RegisterComponent<QuorvelSDKSlim::UI::HUDManager>("HUDManager");
+    registry.RegisterComponent<LevelNumberText>("LevelNumberText");
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Registration of the camera, progress and level-content component types with the scene loader.
+// Registration of the camera, progress, heads-up display and level-content component types with the scene
+// loader.
 
-// Registers the camera manager, camera behaviour, progress manager, progress slider, tile support and level
-// header.
+// Registers the camera manager, camera behaviour, progress manager, tile support, heads-up display and level
+// number labels.
 void RegisterGameplayCameraTypes();

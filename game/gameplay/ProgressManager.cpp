@@ -5,7 +5,6 @@
 #include "game/core/GameManager.h"
 #include "game/gameplay/BallManager.h"
 #include "game/gameplay/LevelManager.h"
-#include "game/gameplay/ProgressSlider.h"
 
 using QuorvelSDKSlim::GameManager;
 using QuorvelSDKSlim::GameManagerV1::eGameState;

@@ -4,10 +4,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Slider.h"
 
 #include <glm/glm.hpp>
-
-class ProgressSlider;
 
 // Measures every level from its start and fills the bar as the ball closes in on the finish.
 class ProgressManager : public rk::Component
@@ -16,7 +15,7 @@ public:
     // The serialised fields, in file order.
     static void DescribeFields(rk::Fields<ProgressManager>& f);
     // The heads-up display's progress slider.
-    rk::Ref<ProgressSlider> m_Slider;
+    rk::Ref<rk::Slider> m_Slider;
     // Ball-to-finish distance at level start.
     float m_Distance = 0.f;
     // The finish's world position at level start.

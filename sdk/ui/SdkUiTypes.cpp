@@ -2,6 +2,10 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "sdk/ui/AnchorMover.h"
+#include "sdk/ui/CoinLerpAnim.h"
+#include "sdk/ui/CoinUpdater.h"
+#include "sdk/ui/ExtendedButton.h"
+#include "sdk/ui/ImageToggle.h"
 #include "sdk/ui/Loader.h"
 #include "sdk/ui/MenuManager.h"
 #include "sdk/ui/MenuScreensRefs.h"
@@ -12,6 +16,7 @@
 #include "sdk/ui/SimpleRotatorV2.h"
 #include "sdk/ui/SplashScreenManager.h"
 #include "sdk/ui/TextBlinker.h"
+#include "sdk/ui/ToggleButton.h"
 
 namespace QuorvelSDKSlim
 {
@@ -21,8 +26,15 @@ void RegisterSdkUiTypes()
     rk::TypeRegistry& registry = rk::TypeRegistry::Instance();
     registry.RegisterComponent<MenuManagerV1::MenuManager>("MenuManager");
     registry.RegisterComponent<MenuManagerV1::MenuScreensRefs>("MenuScreensRefs");
+    registry.RegisterComponent<ExtendedButton>("ExtendedButton");
+    registry.RegisterComponent<ImageToggle>("ImageToggle");
+    registry.RegisterComponent<UI::ToggleButton>("ToggleButton");
     registry.RegisterComponent<SplashScreenManager>("SplashScreenManager");
     registry.RegisterComponent<::Loader>("Loader");
+    registry.RegisterComponent<UI::CoinGroup>("CoinGroup");
+    registry.RegisterComponent<UI::CoinUpdater>("CoinUpdater");
+    registry.RegisterComponent<Animation::SpriteLerpAnim>("SpriteLerpAnim");
+    registry.RegisterComponent<Animation::CoinLerpAnim>("CoinLerpAnim");
     registry.RegisterComponent<Mover>("Mover");
     registry.RegisterComponent<AnchorMover>("AnchorMover");
     registry.RegisterComponent<Rotator>("Rotator");

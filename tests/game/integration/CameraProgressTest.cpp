@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Slider.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/config/GameConfig.h"
 #include "game/core/GameManager.h"
@@ -14,7 +15,6 @@
 #include "game/gameplay/LevelManager.h"
 #include "game/gameplay/PlayerController.h"
 #include "game/gameplay/ProgressManager.h"
-#include "game/gameplay/ProgressSlider.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ class CameraProgressTest : public GameSceneFixture
 {
 protected:
     CameraManager* Cameras() const { return CameraManager::Instance(); }
-    ProgressSlider* Slider() { return world.FindObjectOfType<ProgressSlider>(); }
+    rk::Slider* Slider() { return world.FindObjectOfType<ProgressManager>()->m_Slider.Get(); }
     glm::vec3 Finish() const { return Levels()->FinishPoint->position(); }
 
     // Holds the ball still at `i_Position` (after the kick it is a free body).
@@ -115,15 +115,15 @@ TEST_F(CameraProgressTest, BarMeasuresCoveredDistanceAndReadsFullNearTheFinish)
 
     const glm::vec3 towardsStart = glm::normalize(Ball()->transform()->position() - Finish());
     HoldBallAt(Finish() + towardsStart * 40.f);
-    EXPECT_NEAR(Slider()->value(), measured - 40.f, 0.05f);
+    EXPECT_NEAR(Slider()->Value(), measured - 40.f, 0.05f);
     // Moving away lowers the bar: it shows the distance covered, not the best so far.
     HoldBallAt(Finish() + towardsStart * 60.f);
-    EXPECT_NEAR(Slider()->value(), measured - 60.f, 0.05f);
+    EXPECT_NEAR(Slider()->Value(), measured - 60.f, 0.05f);
     HoldBallAt(Finish() + towardsStart * 4.f);
-    EXPECT_FLOAT_EQ(Slider()->value(), Slider()->maxValue);
+    EXPECT_FLOAT_EQ(Slider()->Value(), Slider()->maxValue);
     // Once full, the bar stays full until the next level starts.
     HoldBallAt(Finish() + towardsStart * 50.f);
-    EXPECT_FLOAT_EQ(Slider()->value(), Slider()->maxValue);
+    EXPECT_FLOAT_EQ(Slider()->Value(), Slider()->maxValue);
 }
 
 TEST_F(CameraProgressTest, EveryLevelStartMeasuresTheBarAgainFromEmpty)
@@ -135,12 +135,12 @@ TEST_F(CameraProgressTest, EveryLevelStartMeasuresTheBarAgainFromEmpty)
     const float firstLength = Slider()->maxValue;
     ASSERT_TRUE(PlayUntil(
         bot, [this] { return Game()->GameState == eGameState::Idle; }, 5.f));
-    EXPECT_FLOAT_EQ(Slider()->value(), 0.f);
+    EXPECT_FLOAT_EQ(Slider()->Value(), 0.f);
     ASSERT_TRUE(PlayUntil(
         bot, [this] { return Game()->GameState == eGameState::Playing; }, 5.f));
     EXPECT_NEAR(Slider()->maxValue, glm::distance(Ball()->transform()->position(), Finish()), 0.05f);
     EXPECT_NE(Slider()->maxValue, firstLength);
-    EXPECT_LT(Slider()->value(), 1.f);
+    EXPECT_LT(Slider()->Value(), 1.f);
 }
 
 } // namespace
