@@ -2,6 +2,10 @@
 
 #include "engine/scene/SceneError.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 namespace rk
 {
 
@@ -54,13 +58,23 @@ float JsonCursor::Float() const
 {
     if (!m_Value->is_number())
         Fail("expected a number");
-    return m_Value->get<float>();
+    const double value = m_Value->get<double>();
+    // A cast would turn a value beyond the float range into infinity.
+    if (!(std::abs(value) <= static_cast<double>(std::numeric_limits<float>::max())))
+        Fail("number out of range for a float");
+    return static_cast<float>(value);
 }
 
 int JsonCursor::Int() const
 {
     if (!m_Value->is_number_integer())
         Fail("expected an integer");
+    const bool fits = m_Value->is_number_unsigned()
+                          ? m_Value->get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                          : m_Value->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                m_Value->get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits)
+        Fail("integer out of range");
     return m_Value->get<int>();
 }
 

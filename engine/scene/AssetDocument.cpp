@@ -4,8 +4,54 @@
 #include "engine/scene/FieldReadContext.h"
 #include "engine/scene/SceneError.h"
 
+#include <fstream>
+#include <sstream>
+#include <string_view>
+
 namespace rk
 {
+
+namespace
+{
+
+// Counted on the text, without building anything: a parser would first build the whole tree, and a file
+// of brackets alone costs gigabytes as a tree.
+bool NestsDeeperThan(std::string_view text, int limit)
+{
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text)
+    {
+        if (inString)
+        {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"')
+            inString = true;
+        else if ((c == '[' || c == '{') && ++depth > limit)
+            return true;
+        else if (c == ']' || c == '}')
+            --depth;
+    }
+    return false;
+}
+
+std::string Megabytes(std::uintmax_t bytes)
+{
+    std::ostringstream text;
+    text.precision(3);
+    text << static_cast<double>(bytes) / (1024.0 * 1024.0) << " MB";
+    return text.str();
+}
+
+} // namespace
 
 std::string AssetDocument::FileName(const std::string& assetPath)
 {
@@ -19,14 +65,35 @@ nlohmann::json AssetDocument::Load(const std::string& assetPath)
     const std::string fileName = FileName(assetPath);
     if (!AssetPaths::IsValid(assetPath))
         throw SceneError(fileName, "", "not a path inside the assets folder");
-    std::string text;
-    if (!AssetPaths::ReadFile(assetPath, text))
+    return LoadFile(AssetPaths::Resolve(assetPath), fileName);
+}
+
+nlohmann::json AssetDocument::LoadFile(const std::filesystem::path& file, const std::string& fileName)
+{
+    std::error_code error;
+    const std::uintmax_t bytes =
+        std::filesystem::is_regular_file(file, error) ? std::filesystem::file_size(file, error) : 0;
+    if (error || !std::filesystem::is_regular_file(file, error))
         throw SceneError(fileName, "", "cannot open the file");
-    return Parse(text, fileName);
+    // Checked before reading, so an oversized file is never read into memory.
+    CheckSize(bytes, fileName);
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream)
+        throw SceneError(fileName, "", "cannot open the file");
+    std::ostringstream buffer;
+    buffer << stream.rdbuf();
+    if (stream.bad())
+        throw SceneError(fileName, "", "cannot read the file");
+    return Parse(buffer.str(), fileName);
 }
 
 nlohmann::json AssetDocument::Parse(const std::string& text, const std::string& fileName)
 {
+    CheckSize(text.size(), fileName);
+    if (NestsDeeperThan(text, kMaxNesting))
+        throw SceneError(fileName, "",
+                         "arrays and objects nested more than " + std::to_string(kMaxNesting) +
+                             " levels deep");
     nlohmann::json document;
     try
     {
@@ -51,6 +118,13 @@ void AssetDocument::CheckFormat(const nlohmann::json& document, const std::strin
         throw SceneError(fileName, "/format",
                          "unsupported format " + FieldReadContext::Describe(*format) +
                              " (this engine reads " + std::to_string(kFormat) + ")");
+}
+
+void AssetDocument::CheckSize(std::uintmax_t bytes, const std::string& fileName)
+{
+    if (bytes > kMaxBytes)
+        throw SceneError(fileName, "",
+                         "the file is " + Megabytes(bytes) + ", over the limit of " + Megabytes(kMaxBytes));
 }
 
 } // namespace rk

@@ -1,9 +1,7 @@
 #include "engine/scene/AssetPaths.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 
 namespace rk
 {
@@ -50,23 +48,6 @@ bool AssetPaths::IsValid(const std::string& assetPath)
 std::filesystem::path AssetPaths::Resolve(const std::string& assetPath)
 {
     return Root() / std::filesystem::path(assetPath);
-}
-
-bool AssetPaths::ReadFile(const std::string& assetPath, std::string& contents)
-{
-    if (!IsValid(assetPath))
-        return false;
-    const std::filesystem::path file = Resolve(assetPath);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-        return false;
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
-        return false;
-    std::ostringstream buffer;
-    buffer << stream.rdbuf();
-    contents = buffer.str();
-    return true;
 }
 
 } // namespace rk

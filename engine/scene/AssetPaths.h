@@ -20,8 +20,6 @@ public:
     static bool IsValid(const std::string& assetPath);
     // The file of `assetPath`; the caller has checked IsValid.
     static std::filesystem::path Resolve(const std::string& assetPath);
-    // Reads a whole asset file; false when it cannot be opened.
-    static bool ReadFile(const std::string& assetPath, std::string& contents);
 };
 
 } // namespace rk

@@ -21,7 +21,7 @@ void ReadNumbers(const nlohmann::json& json, float* out, int count, FieldReadCon
     for (int i = 0; i < count; ++i)
     {
         auto scope = context.Enter(static_cast<std::size_t>(i));
-        out[i] = static_cast<float>(ReadNumber(json[static_cast<std::size_t>(i)], context));
+        out[i] = ReadFloating<float>(json[static_cast<std::size_t>(i)], context);
     }
 }
 

@@ -15,6 +15,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <concepts>
 #include <limits>
 #include <map>
@@ -89,6 +90,17 @@ I ReadInteger(const nlohmann::json& json, FieldReadContext& context)
 
 // Reads a number as double.
 double ReadNumber(const nlohmann::json& json, FieldReadContext& context);
+// Reads a number that F can hold: a value beyond F's range is refused, not turned into infinity.
+template <std::floating_point F>
+F ReadFloating(const nlohmann::json& json, FieldReadContext& context)
+{
+    const double value = ReadNumber(json, context);
+    if (!(std::abs(value) <= static_cast<double>(std::numeric_limits<F>::max())))
+        context.Fail(std::string("number out of range for ") +
+                     (sizeof(F) == sizeof(float) ? "a float" : "a double") + ": " +
+                     FieldReadContext::Describe(json));
+    return static_cast<F>(value);
+}
 // Reads `count` numbers of an array into `out`.
 void ReadNumbers(const nlohmann::json& json, float* out, int count, FieldReadContext& context);
 // Reads `count` integers of an array into `out`.
@@ -136,10 +148,10 @@ requires(std::integral<I> && !std::same_as<I, bool>) struct FieldCodec<I>
 template <std::floating_point F>
 struct FieldCodec<F>
 {
-    // Reads any JSON number.
+    // Reads any JSON number that F can hold.
     static void Read(const nlohmann::json& json, F& value, FieldReadContext& context)
     {
-        value = static_cast<F>(field_detail::ReadNumber(json, context));
+        value = field_detail::ReadFloating<F>(json, context);
     }
     // Writes the number.
     static nlohmann::json Write(F value, FieldWriteContext&) { return value; }

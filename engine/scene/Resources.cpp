@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 
 namespace rk
@@ -34,14 +35,8 @@ std::string Resources::RegisteredName(std::type_index type)
 std::vector<std::string> Resources::DocumentsOfType(const std::string& typeName)
 {
     std::vector<std::string> matches;
-    const std::filesystem::path root = AssetPaths::Root();
-    std::error_code error;
-    for (auto it = std::filesystem::recursive_directory_iterator(root / "resources", error);
-         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+    for (const std::string& assetPath : Documents())
     {
-        if (!it->is_regular_file() || it->path().extension() != ".json")
-            continue;
-        const std::string assetPath = it->path().lexically_relative(root).generic_string();
         try
         {
             const nlohmann::json document = AssetDocument::Load(assetPath);
@@ -56,8 +51,47 @@ std::vector<std::string> Resources::DocumentsOfType(const std::string& typeName)
             RK_LOG_ERROR("skipping resource: {}", broken.what());
         }
     }
-    std::sort(matches.begin(), matches.end());
     return matches;
+}
+
+std::vector<std::string> Resources::Documents()
+{
+    std::vector<std::string> documents;
+    const std::filesystem::path root = AssetPaths::Root();
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(root / "resources", error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+    {
+        if (it->is_regular_file() && it->path().extension() == ".json")
+            documents.push_back(it->path().lexically_relative(root).generic_string());
+    }
+    std::sort(documents.begin(), documents.end());
+    return documents;
+}
+
+void Resources::CheckAll()
+{
+    TypeRegistry& registry = TypeRegistry::Instance();
+    AssetCache& cache = AssetCache::Of(World::Current());
+    std::set<std::string> typesFound;
+    for (const std::string& assetPath : Documents())
+    {
+        const nlohmann::json document = AssetDocument::Load(assetPath);
+        const auto type = document.find("type");
+        const AssetType* asset = type != document.end() && type->is_string()
+                                     ? registry.FindAsset(type->get_ref<const std::string&>())
+                                     : nullptr;
+        // Documents of other kinds are only required to be readable.
+        if (!asset || !asset->configuration)
+            continue;
+        cache.Load(asset->type, assetPath);
+        typesFound.insert(asset->name);
+    }
+    for (const AssetType* asset : registry.ConfigurationAssets())
+        if (!typesFound.contains(asset->name))
+            throw SceneError(AssetDocument::FileName(AssetPathOf(asset->name)), "",
+                             "cannot open the file (no configuration asset of type \"" + asset->name +
+                                 "\" under resources/)");
 }
 
 } // namespace rk

@@ -43,6 +43,9 @@ public:
 
     // The asset path of a resource path ("GameConfig" -> "resources/GameConfig.json").
     static std::string AssetPathOf(const std::string& path);
+    // Reads every document under assets/resources, loads the configuration ones and requires one of each
+    // registered configuration type; throws SceneError naming the first file missing, unreadable or broken.
+    static void CheckAll();
 
 private:
     // Whether a valid asset path names a regular file.
@@ -51,6 +54,8 @@ private:
     static std::string RegisteredName(std::type_index type);
     // Asset paths of the documents under resources/ whose type is `typeName`.
     static std::vector<std::string> DocumentsOfType(const std::string& typeName);
+    // Asset paths of every JSON file under resources/, in path order.
+    static std::vector<std::string> Documents();
 };
 
 } // namespace rk

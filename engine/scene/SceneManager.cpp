@@ -30,6 +30,7 @@ nlohmann::json ReadAndParse(const std::string& assetPath, AsyncOperation& operat
     if (!stream)
         throw SceneError(fileName, "", "cannot open the file");
     const auto size = static_cast<std::size_t>(stream.tellg());
+    AssetDocument::CheckSize(size, fileName);
     stream.seekg(0);
     std::string text(size, '\0');
     constexpr std::size_t kChunk = 64 * 1024;
@@ -190,6 +191,7 @@ bool SceneManager::Fail(PendingLoad& load, const std::string& error)
 {
     RK_LOG_ERROR("scene load failed: {}", error);
     load.operation->Finish(error);
+    loadFailed.Invoke(error);
     return true;
 }
 

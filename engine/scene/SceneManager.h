@@ -50,6 +50,9 @@ public:
     // The asset path a scene name or path stands for.
     static std::string ScenePath(const std::string& nameOrPath);
 
+    // Raised with the message of every asynchronous load that failed, after its operation finished.
+    Event<void(const std::string&)> loadFailed;
+
 private:
     // A scene document read off the main thread.
     struct Parsed

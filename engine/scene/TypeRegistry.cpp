@@ -83,4 +83,14 @@ const AssetType* TypeRegistry::FindAsset(std::type_index type) const
     return nullptr;
 }
 
+std::vector<const AssetType*> TypeRegistry::ConfigurationAssets() const
+{
+    std::shared_lock lock(m_Mutex);
+    std::vector<const AssetType*> found;
+    for (const AssetType& entry : m_Assets)
+        if (entry.configuration)
+            found.push_back(&entry);
+    return found;
+}
+
 } // namespace rk

@@ -46,6 +46,8 @@ public:
     const AssetType* FindAsset(std::string_view name) const;
     // The asset type registered for the C++ type `type`, or null.
     const AssetType* FindAsset(std::type_index type) const;
+    // Every registered configuration asset type, in registration order.
+    std::vector<const AssetType*> ConfigurationAssets() const;
 
 private:
     // Adds a component type unless it is registered already.

@@ -47,7 +47,7 @@ float FieldCodec<AnimationCurve>::ReadNumber(const nlohmann::json& json, const c
                                              FieldReadContext& context)
 {
     auto scope = context.Enter(name);
-    return static_cast<float>(field_detail::ReadNumber(json.at(name), context));
+    return field_detail::ReadFloating<float>(json.at(name), context);
 }
 
 } // namespace rk

@@ -98,6 +98,61 @@ TEST_F(ResourcesTest, LoadAllFindsEveryDocumentOfTheTypeAndSkipsOthers)
     EXPECT_EQ(rk::Resources::Load<LevelConfig>("levels/Level1"), levels[0]);
 }
 
+TEST_F(ResourcesTest, TheStartCheckNamesTheFileThatIsMissingUnreadableOrBroken)
+{
+    const std::string game = R"({"format": 1, "type": "GameConfig"})";
+    const std::string level = R"({"format": 1, "type": "LevelConfig"})";
+    const std::string bad = R"({"format": 1, "type": "BadConfig"})";
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> files;
+        // Empty when the check passes.
+        std::string failingFile;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"one document of every type", {{"GameConfig", game}, {"Level", level}, {"Bad", bad}}, "", ""},
+        {"a type without a document",
+         {{"Level", level}, {"Bad", bad}},
+         "GameConfig",
+         "no configuration asset"},
+        {"invalid JSON",
+         {{"GameConfig", R"({"format": 1, "type": )"}, {"Level", level}, {"Bad", bad}},
+         "GameConfig",
+         "invalid JSON"},
+        {"a badly typed field",
+         {{"GameConfig", R"({"format": 1, "type": "GameConfig", "lives": "x"})"},
+          {"Level", level},
+          {"Bad", bad}},
+         "GameConfig",
+         "expected an integer"},
+        {"a broken document of another kind",
+         {{"GameConfig", game}, {"Level", level}, {"Bad", bad}, {"Notes", "{"}},
+         "Notes",
+         "invalid JSON"},
+    };
+    for (const Case& c : cases)
+    {
+        std::filesystem::remove_all(m_Assets / "resources");
+        for (const auto& [name, text] : c.files)
+            WriteAsset("resources/" + name + ".json", text);
+        rk::World fresh;
+        try
+        {
+            rk::Resources::CheckAll();
+            EXPECT_TRUE(c.failingFile.empty()) << c.name << ": passed";
+        }
+        catch (const rk::SceneError& error)
+        {
+            EXPECT_EQ(error.file(), (m_Assets / ("resources/" + c.failingFile + ".json")).generic_string())
+                << c.name;
+            EXPECT_NE(error.message().find(c.message), std::string::npos) << c.name << ": " << error.what();
+            EXPECT_FALSE(c.failingFile.empty()) << c.name << ": " << error.what();
+        }
+    }
+}
+
 TEST_F(ResourcesTest, AssetsThatReferToEachOtherInALoopFailInsteadOfRecursing)
 {
     WriteAsset("resources/A.json", R"({"format": 1, "type": "GameConfig", "fallback": "resources/B.json"})");

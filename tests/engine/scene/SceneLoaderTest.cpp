@@ -155,6 +155,15 @@ const BrokenCase kBroken[] = {
      "/objects/0/prefab", "cannot open the file"},
     {"prefab outside the assets folder", R"({"format": 1, "objects": [{"prefab": "../secret.json"}]})",
      "/objects/0/prefab", "not a path inside the assets folder"},
+    {"number beyond the float range",
+     R"({"format": 1, "objects": [{"name": "A", "components": [{"type": "Sink", "speed": 1e308}]}]})",
+     "/objects/0/components/0/speed", "number out of range for a float"},
+    {"vector element beyond the float range",
+     R"({"format": 1, "objects": [{"name": "A", "transform": {"position": [0, -1e39, 0]}}]})",
+     "/objects/0/transform/position/1", "number out of range for a float"},
+    {"number beyond any double",
+     R"({"format": 1, "objects": [{"name": "A", "components": [{"type": "Sink", "speed": 1e999}]}]})", "",
+     "number overflow"},
 };
 
 class BrokenDocumentTest : public SceneFixture, public ::testing::WithParamInterface<BrokenCase>
@@ -200,6 +209,43 @@ TEST_F(SceneLoaderTest, DeeplyNestedObjectsAreRejectedNotOverflowed)
     const rk::SceneError error = LoadFailure(document);
     EXPECT_NE(error.message().find("nested more than"), std::string::npos) << error.what();
     EXPECT_TRUE(AllObjects().empty());
+}
+
+TEST_F(SceneLoaderTest, DocumentsOverTheSizeOrNestingLimitAreRefusedBeforeATreeIsBuilt)
+{
+    struct Case
+    {
+        const char* name;
+        std::string document;
+        std::string message;
+    };
+    const std::string bigButFlat =
+        R"({"format": 1, "objects": [)" + std::string(rk::AssetDocument::kMaxBytes, ' ') + "]}";
+    const std::string brackets(100000, '[');
+    std::string deepInAField =
+        R"({"format": 1, "objects": [{"name": "A", "components": [{"type": "Sink", "speed": )";
+    deepInAField +=
+        std::string(rk::AssetDocument::kMaxNesting, '[') + std::string(rk::AssetDocument::kMaxNesting, ']');
+    deepInAField += "}]}]}";
+    const std::vector<Case> cases{
+        {"over the size limit", bigButFlat, "over the limit of 4 MB"},
+        {"a file of brackets", brackets, "nested more than 256 levels deep"},
+        {"deep in one field", deepInAField, "nested more than 256 levels deep"},
+    };
+    for (const Case& c : cases)
+    {
+        const rk::SceneError error = LoadFailure(c.document);
+        EXPECT_EQ(error.file(), "inline.json") << c.name;
+        EXPECT_NE(error.message().find(c.message), std::string::npos) << c.name << ": " << error.what();
+    }
+    EXPECT_TRUE(AllObjects().empty());
+}
+
+TEST_F(SceneLoaderTest, BracketsInsideStringsDoNotCountAsNesting)
+{
+    const std::string brackets(rk::AssetDocument::kMaxNesting + 10, '[');
+    LoadInline(R"({"format": 1, "objects": [{"name": "A", "tag": ")" + brackets + R"(\"[["}]})");
+    EXPECT_EQ(At("A")->tag, brackets + "\"[[");
 }
 
 } // namespace

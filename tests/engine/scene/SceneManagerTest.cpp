@@ -107,10 +107,14 @@ TEST_F(SceneManagerTest, AsyncLoadOfABrokenFileFinishesWithTheError)
 {
     rk::SceneManager::LoadScene("Menu");
     WriteAsset("scenes/Broken.json", R"({"format": 1, "objects": [{"name": "X", "layer": 99}]})");
+    std::vector<std::string> announced;
+    rk::SceneManager::Of(world).loadFailed.Subscribe(this, [&announced](const std::string& error)
+                                                     { announced.push_back(error); });
     auto operation = rk::SceneManager::LoadSceneAsync("Broken");
     RunUntilProgress(*operation, 1.f);
     ASSERT_TRUE(operation->isDone());
     EXPECT_NE(operation->error().find("/objects/0/layer"), std::string::npos) << operation->error();
+    EXPECT_EQ(announced, std::vector<std::string>{operation->error()}) << "the failure is announced once";
     EXPECT_LT(operation->progress(), 1.f);
     EXPECT_EQ(LoadedRoots(), (std::vector<std::string>{"MenuRoot"}));
 }
