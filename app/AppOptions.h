@@ -8,8 +8,8 @@
 // The parsed command line of the game executable.
 struct AppOptions
 {
-    // Scene document to start with.
-    std::string scene = "assets/scenes/Loading.json";
+    // Scene to start with: a file, or a path under the assets folder.
+    std::string scene = "scenes/Loading.json";
     // No window: null renderer, dummy audio, simulated clock.
     bool headless = false;
     // Stop after this many frames (0: run until quit).
@@ -29,8 +29,11 @@ struct AppOptions
     // Game time of the screenshot.
     float screenshotAt = 0.f;
 
-    // Parses argv; returns the exit code to stop with (0 after --help) when the program must not run.
+    // Parses and checks argv; returns the exit code to stop with (0 after --help) when the program must
+    // not run, having printed one line saying why.
     static std::optional<int> Parse(int argc, char** argv, AppOptions& out);
-    // The data folder to use: --data-dir, else $XDG_DATA_HOME/relaykick, else ~/.local/share/relaykick.
-    std::string ResolveDataDir() const;
+    // The player's own data folder: $XDG_DATA_HOME/relaykick, else ~/.local/share/relaykick.
+    static std::string PlayerDataDir();
+    // Why these options cannot make a run (flags that contradict each other), or nothing.
+    std::optional<std::string> Contradiction() const;
 };

@@ -15,6 +15,7 @@
 #include <SDL.h>
 
 #include <iostream>
+#include <sstream>
 
 namespace
 {
@@ -29,8 +30,6 @@ double NowSeconds()
 
 AppPlatform::AppPlatform(const AppOptions& options, rk::World& world) : m_Options(options), m_World(world)
 {
-    if (!options.headless && !rk::Window::IsDisplayAvailable())
-        std::cout << "relaykick: no display available, running headless with autoplay\n";
     if (!options.headless && rk::Window::IsDisplayAvailable())
         OpenWindow();
     if (!m_Window)
@@ -147,8 +146,19 @@ void AppPlatform::TakeScreenshotWhenDue()
         return;
     m_ScreenshotTaken = true;
     rk::RenderSystem* render = m_World.GetSystem<rk::RenderSystem>();
-    if (render && render->Renderer().SaveScreenshot(m_Options.screenshot))
+    m_ScreenshotWritten = render && render->Renderer().SaveScreenshot(m_Options.screenshot);
+    if (m_ScreenshotWritten)
         std::cout << "relaykick: screenshot written to " << m_Options.screenshot << '\n';
-    else
-        std::cerr << "relaykick: could not write the screenshot " << m_Options.screenshot << '\n';
+}
+
+std::optional<std::string> AppPlatform::ScreenshotProblem() const
+{
+    if (m_Options.screenshot.empty() || m_ScreenshotWritten)
+        return std::nullopt;
+    if (m_ScreenshotTaken)
+        return "could not write the screenshot " + m_Options.screenshot;
+    std::ostringstream text;
+    text << "the run ended at " << m_World.time().time << " s of game time, before the screenshot at "
+         << m_Options.screenshotAt << " s; nothing was written to " << m_Options.screenshot;
+    return text.str();
 }

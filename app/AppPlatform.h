@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace rk
 {
@@ -33,6 +34,8 @@ public:
     void PresentFrame();
     // Whether the run has done what it was started for (a screenshot was taken).
     bool IsFinished() const { return m_ScreenshotTaken; }
+    // Why the screenshot asked for is not on disk (not written, or its time never came), or nothing.
+    std::optional<std::string> ScreenshotProblem() const;
     // Whether the run is headless (asked for, or no display was available).
     bool IsHeadless() const { return m_Headless; }
     // The scripted pointer of a headless or autoplay run (the bot drives it), or null.
@@ -54,5 +57,7 @@ private:
     rk::ScriptedPointer* m_Scripted = nullptr;
     bool m_Headless = true;
     bool m_ScreenshotTaken = false;
+    // Whether the screenshot file was written.
+    bool m_ScreenshotWritten = false;
     double m_LastFrameSeconds = 0.0;
 };

@@ -1,28 +1,39 @@
 #include "app/GameApp.h"
 
 #include "app/AppPlatform.h"
-#include "game/registration/AllTypes.h"
+#include "app/AssetFolder.h"
+#include "app/StopSignals.h"
 #include "engine/core/World.h"
-#include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/AssetDocument.h"
 #include "engine/scene/AssetPaths.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneError.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/SqliteKeyValueStore.h"
 #include "engine/tween/TweenManager.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/core/StorageManager.h"
-
-#include <nlohmann/json.hpp>
+#include "game/registration/AllTypes.h"
+#include "sdk/core/GameManagerBase.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace
 {
-// The scene's asset path when the file lies in the assets folder, else the file name itself.
+
+using QuorvelSDKSlim::GameManagerV1::GameManagerBase;
+
+// The start scene's file and its path under the assets folder.
+struct StartScene
+{
+    // The file to read.
+    std::filesystem::path file;
+    // Its asset path when it lies in the assets folder, else its file name.
+    std::string assetPath;
+};
+
 std::string AssetPathOf(const std::filesystem::path& file)
 {
     std::error_code error;
@@ -33,29 +44,23 @@ std::string AssetPathOf(const std::filesystem::path& file)
     return relative.generic_string();
 }
 
-nlohmann::json ReadDocument(const std::string& file)
+// A file that exists is taken as given; anything else names a scene under the assets folder.
+StartScene ResolveScene(const std::string& scene)
 {
-    std::ifstream in(file);
-    if (!in)
-        throw rk::SceneError(file, "", "cannot open the file");
-    std::stringstream text;
-    text << in.rdbuf();
-    try
-    {
-        return nlohmann::json::parse(text.str());
-    }
-    catch (const nlohmann::json::parse_error& error)
-    {
-        throw rk::SceneError(file, "", std::string("invalid JSON: ") + error.what());
-    }
+    std::error_code error;
+    if (std::filesystem::exists(scene, error) || !rk::AssetPaths::IsValid(scene))
+        return {scene, AssetPathOf(scene)};
+    return {rk::AssetPaths::Resolve(scene), scene};
 }
+
 } // namespace
 
 GameApp::GameApp(AppOptions options) : m_Options(std::move(options)) {}
 
 GameApp::~GameApp()
 {
-    // The world's systems use the window's context: tear the world down first.
+    // The world's systems use the window's context: tear the world down first. The store closes with it,
+    // writing what it still holds.
     m_Bot.reset();
     m_World.reset();
     m_Platform.reset();
@@ -63,37 +68,121 @@ GameApp::~GameApp()
 
 int GameApp::Run()
 {
+    if (!FindAssets())
+        return 1;
     SetUpWorld();
+    if (!PlanRun())
+        return 1;
+    InstallStore();
+    WatchGame();
     if (!LoadStartScene())
         return 1;
-    if (WantsAutoplay() && m_Platform->ScriptedInput())
-        m_Bot = std::make_unique<AutoplayBot>(*m_Platform->ScriptedInput(), m_Options.levels);
+    if (m_BotPlays && m_Platform->ScriptedInput())
+        m_Bot = std::make_unique<AutoplayBot>(*m_Platform->ScriptedInput(), m_LevelLimit);
     RunFrames();
     PrintSummary();
-    return 0;
+    return Outcome();
+}
+
+bool GameApp::FindAssets()
+{
+    std::string problem;
+    const std::optional<std::filesystem::path> root = AssetFolder::Find(problem);
+    if (!root)
+    {
+        std::cerr << "relaykick: " << problem << '\n';
+        return false;
+    }
+    rk::AssetPaths::SetRoot(*root);
+    return true;
 }
 
 void GameApp::SetUpWorld()
 {
     RegisterAllTypes();
     m_World = std::make_unique<rk::World>(m_Options.seed);
-    const std::string dataDir = m_Options.ResolveDataDir();
-    std::filesystem::create_directories(dataDir);
     m_World->application().isDevelopmentBuild = m_Options.dev;
-    m_World->application().persistentDataPath = dataDir;
-    rk::PlayerPrefs::Install(
-        *m_World, std::make_unique<rk::SqliteKeyValueStore>(std::filesystem::path(dataDir) / "prefs.sqlite"));
     // Installed up front: the first tween may be made inside another system's hook.
     rk::TweenManager::Of(*m_World);
     m_Platform = std::make_unique<AppPlatform>(m_Options, *m_World);
+}
+
+bool GameApp::PlanRun()
+{
+    const bool noDisplay = !m_Options.headless && m_Platform->IsHeadless();
+    m_BotPlays = m_Options.autoplay || noDisplay;
+    m_LevelLimit = m_Options.levels;
+    if (noDisplay && !m_Options.screenshot.empty())
+    {
+        std::cerr << "relaykick: no display available, so no screenshot can be taken\n";
+        return false;
+    }
+    if (noDisplay && !m_Options.autoplay)
+    {
+        m_LevelLimit = kDemoLevels;
+        std::cout << "relaykick: no display available; the bot plays a headless demo of " << kDemoLevels
+                  << " levels\n";
+    }
+    else if (noDisplay)
+    {
+        std::cout << "relaykick: no display available; running headless\n";
+    }
+    return TakeDataFolder();
+}
+
+bool GameApp::TakeDataFolder()
+{
+    // A bot's progress is not the player's: unless a folder is named, it plays in a throw-away one.
+    const bool temporary = m_BotPlays && m_Options.dataDir.empty();
+    DataFolder::Opening opening =
+        temporary
+            ? DataFolder::OpenTemporary()
+            : DataFolder::Open(m_Options.dataDir.empty() ? AppOptions::PlayerDataDir() : m_Options.dataDir);
+    if (!opening.folder && opening.failure == DataFolder::Failure::InUse && m_BotPlays &&
+        m_Platform->IsHeadless())
+    {
+        std::cout << "relaykick: " << opening.problem << "; this headless bot run uses a temporary folder\n";
+        opening = DataFolder::OpenTemporary();
+    }
+    if (!opening.folder)
+    {
+        std::cerr << "relaykick: " << opening.problem << '\n';
+        return false;
+    }
+    m_DataFolder = std::move(opening.folder);
+    if (temporary)
+        std::cout << "relaykick: the bot plays in the temporary data folder " << m_DataFolder->Path().string()
+                  << " (the player's save is not touched)\n";
+    return true;
+}
+
+void GameApp::InstallStore()
+{
+    const std::filesystem::path& folder = m_DataFolder->Path();
+    m_World->application().persistentDataPath = folder.string();
+    rk::PlayerPrefs::Install(*m_World, std::make_unique<rk::SqliteKeyValueStore>(folder / "prefs.sqlite"));
+}
+
+void GameApp::WatchGame()
+{
+    GameManagerBase::OnLevelStarted.Subscribe(this, [this] { ++m_LevelsStarted; });
+    rk::SceneManager::Of(*m_World).loadFailed.Subscribe(this,
+                                                        [this](const std::string& error)
+                                                        {
+                                                            if (m_LoadFailure.empty())
+                                                                m_LoadFailure = error;
+                                                        });
 }
 
 bool GameApp::LoadStartScene()
 {
     try
     {
-        const nlohmann::json document = ReadDocument(m_Options.scene);
-        rk::SceneManager::Of(*m_World).Activate(document, AssetPathOf(m_Options.scene), m_Options.scene);
+        rk::Resources::CheckAll();
+        const StartScene start = ResolveScene(m_Options.scene);
+        const std::string fileName = start.file.string();
+        rk::SceneManager::Of(*m_World).Activate(rk::AssetDocument::LoadFile(start.file, fileName),
+                                                start.assetPath, fileName);
         return true;
     }
     catch (const rk::SceneError& error)
@@ -105,9 +194,7 @@ bool GameApp::LoadStartScene()
 
 void GameApp::RunFrames()
 {
-    while (!m_World->application().quitRequested && !m_Platform->IsFinished() &&
-           (m_Options.frames == 0 || m_FramesRun < m_Options.frames) && !(m_Bot && m_Bot->IsDone()) &&
-           m_Platform->PumpEvents())
+    while (!ShouldStop() && m_Platform->PumpEvents())
     {
         if (m_Bot)
             m_Bot->Tick();
@@ -117,9 +204,31 @@ void GameApp::RunFrames()
     }
 }
 
-bool GameApp::WantsAutoplay() const
+bool GameApp::ShouldStop() const
 {
-    return m_Options.autoplay || (!m_Options.headless && m_Platform->IsHeadless());
+    return StopSignals::Received() || !m_LoadFailure.empty() || m_World->application().quitRequested ||
+           m_Platform->IsFinished() || (m_Options.frames > 0 && m_FramesRun >= m_Options.frames) ||
+           (m_Bot && m_Bot->IsDone());
+}
+
+int GameApp::Outcome() const
+{
+    if (const std::optional<int> signal = StopSignals::Received())
+    {
+        std::cout << "relaykick: stopped by " << StopSignals::NameOf(*signal) << '\n';
+        return StopSignals::ExitStatusOf(*signal);
+    }
+    if (!m_LoadFailure.empty())
+    {
+        std::cerr << "relaykick: " << m_LoadFailure << '\n';
+        return 1;
+    }
+    if (const std::optional<std::string> problem = m_Platform->ScreenshotProblem())
+    {
+        std::cerr << "relaykick: " << *problem << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 void GameApp::PrintSummary() const
@@ -132,4 +241,5 @@ void GameApp::PrintSummary() const
     const int lost = m_Bot ? m_Bot->Stats().lost : 0;
     std::cout << "relaykick: levels won " << won << ", lost " << lost << "; coins " << coins << "; time "
               << m_World->time().time << " s\n";
+    std::cout << "relaykick: levels started " << m_LevelsStarted << std::endl;
 }

@@ -2,8 +2,11 @@
 // The game executable's run: world set-up, the start scene, the frame loop and the exit summary.
 
 #include "app/AppOptions.h"
+#include "app/DataFolder.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 class AppPlatform;
 class AutoplayBot;
@@ -21,20 +24,45 @@ public:
     explicit GameApp(AppOptions options);
     ~GameApp();
 
-    // Runs until quit or the frame limit; returns the process exit code.
+    // Runs until quit, a limit or a stop signal; returns the process exit code.
     int Run();
 
 private:
+    // How many levels the demo played without a display runs.
+    static constexpr int kDemoLevels = 3;
+
+    // Points the engine at the assets folder; false (with one line) when there is none.
+    bool FindAssets();
     void SetUpWorld();
+    // Decides who plays, for how long and in which data folder; false (with one line) when it cannot run.
+    bool PlanRun();
+    // Takes the data folder the plan asks for, falling back to a temporary one where that is harmless.
+    bool TakeDataFolder();
+    void InstallStore();
+    // Checks the configuration assets and builds the start scene; false (with one line) on failure.
     bool LoadStartScene();
+    // Follows the game: levels started, scene loads that failed.
+    void WatchGame();
     void RunFrames();
+    // Whether the frame loop should stop before another frame.
+    bool ShouldStop() const;
+    // The exit code the run ended with, after printing why when it is not a success.
+    int Outcome() const;
     void PrintSummary() const;
-    // Whether the bot should play this run: asked for, or nobody can (no display).
-    bool WantsAutoplay() const;
 
     AppOptions m_Options;
+    // Whether the bot plays (asked for, or the demo when there is no display).
+    bool m_BotPlays = false;
+    // Levels the bot plays before the run ends (0: no limit).
+    int m_LevelLimit = 0;
+    // Held before the world, so the store closes before its folder is released.
+    std::optional<DataFolder> m_DataFolder;
     std::unique_ptr<rk::World> m_World;
     std::unique_ptr<AppPlatform> m_Platform;
     std::unique_ptr<AutoplayBot> m_Bot;
     long long m_FramesRun = 0;
+    // Times the game reached Playing.
+    int m_LevelsStarted = 0;
+    // Why a scene load failed during the run (empty: none did).
+    std::string m_LoadFailure;
 };

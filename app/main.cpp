@@ -2,11 +2,26 @@
 
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
+#include "app/StopSignals.h"
+
+#include <exception>
+#include <iostream>
 
 int main(int argc, char** argv)
 {
     AppOptions options;
     if (const auto exitCode = AppOptions::Parse(argc, argv, options))
         return *exitCode;
-    return GameApp(std::move(options)).Run();
+    StopSignals::Install();
+    // Whatever escapes the run ends it with one line rather than an abort; the run's destructor has
+    // closed the store by then.
+    try
+    {
+        return GameApp(std::move(options)).Run();
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << "relaykick: " << error.what() << '\n';
+        return 1;
+    }
 }
