@@ -5,48 +5,31 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 
+#include <algorithm>
+
 namespace rk
 {
 
 namespace
 {
-bool AwaitsDestruction(const GameObject* object)
+// Raises a flag for as long as it lives, or until ended, even when a callback throws.
+class SendingScope
 {
-    for (; object; object = object->parent())
-        if (object->IsDestroyRequested())
-            return true;
-    return false;
-}
+public:
+    explicit SendingScope(bool& flag) : m_Flag(flag) { m_Flag = true; }
+    ~SendingScope() { End(); }
+    SendingScope(const SendingScope&) = delete;
+    SendingScope& operator=(const SendingScope&) = delete;
+    void End() { m_Flag = false; }
+
+private:
+    bool& m_Flag;
+};
 
 bool Receives(const Component& component)
 {
     return component.isActiveAndEnabled() && !component.IsDestroyRequested() &&
-           !AwaitsDestruction(component.gameObject());
-}
-
-// Everything on the collider's object, then on its rigid body's object when that is another one.
-std::vector<Ref<Component>> Receivers(Collider& collider)
-{
-    std::vector<Ref<Component>> receivers;
-    for (const auto& component : collider.gameObject()->components())
-        receivers.emplace_back(component.get());
-    Rigidbody* body = collider.attachedRigidbody();
-    if (body && body->gameObject() != collider.gameObject())
-        for (const auto& component : body->gameObject()->components())
-            receivers.emplace_back(component.get());
-    return receivers;
-}
-
-std::vector<ContactPoint> ContactsSeenFrom(const std::vector<ContactPoint>& contacts, bool fromA)
-{
-    std::vector<ContactPoint> seen = contacts;
-    if (!fromA)
-        for (ContactPoint& contact : seen)
-        {
-            contact.normal = -contact.normal;
-            std::swap(contact.thisCollider, contact.otherCollider);
-        }
-    return seen;
+           !component.gameObject()->awaitsDestruction();
 }
 } // namespace
 
@@ -57,99 +40,201 @@ ContactTracker::Key ContactTracker::KeyOf(const Collider& a, const Collider& b)
     return idA < idB ? Key{idA, idB} : Key{idB, idA};
 }
 
-void ContactTracker::Process(std::map<Key, Touch> touching)
+void ContactTracker::AddPoint(Collider& a, Collider& b, const ContactPoint& contact,
+                              const glm::vec3& velocityA, const glm::vec3& velocityB)
 {
-    std::vector<Notice> notices;
-    std::map<Key, Pair> next;
-    for (auto& [key, touch] : touching)
+    m_Points.push_back({KeyOf(a, b), &a, &b, contact, velocityA, velocityB});
+}
+
+void ContactTracker::Clear()
+{
+    m_Pairs.clear();
+    m_Points.clear();
+}
+
+void ContactTracker::Retire(Pair& pair)
+{
+    if (pair.gone || !pair.a || !pair.b)
+        return;
+    m_Ended.push_back(std::move(pair));
+    // An exit carries no contacts.
+    m_Ended.back().pointCount = 0;
+}
+
+void ContactTracker::SortPoints()
+{
+    // A manifold's points come together: sort the runs of one pair, not the points, then gather.
+    m_Runs.clear();
+    for (std::size_t i = 0; i < m_Points.size(); ++i)
+        if (m_Runs.empty() || m_Points[i].key != m_Points[m_Runs.back().first].key)
+            m_Runs.push_back({i, 1});
+        else
+            ++m_Runs.back().second;
+    // Stable, so each pair's points keep the order Bullet reported them in.
+    std::stable_sort(m_Runs.begin(), m_Runs.end(),
+                     [&](const Run& x, const Run& y)
+                     { return m_Points[x.first].key < m_Points[y.first].key; });
+    m_Sorted.clear();
+    for (const auto& [first, count] : m_Runs)
+        m_Sorted.insert(m_Sorted.end(), m_Points.begin() + static_cast<std::ptrdiff_t>(first),
+                        m_Points.begin() + static_cast<std::ptrdiff_t>(first + count));
+    std::swap(m_Points, m_Sorted);
+}
+
+void ContactTracker::Process()
+{
+    SortPoints();
+    m_Next.clear();
+    m_Ended.clear();
+    m_Notices.clear();
+    std::size_t known = 0;
+    for (std::size_t first = 0; first < m_Points.size();)
     {
-        const auto known = m_Pairs.find(key);
-        Pair pair = known != m_Pairs.end() ? known->second
-                                           : Pair{Ref<Collider>(touch.a), Ref<Collider>(touch.b),
-                                                  touch.a->isTrigger || touch.b->isTrigger};
-        next.emplace(key, pair);
-        notices.push_back({known == m_Pairs.end() ? Phase::Enter : Phase::Stay, pair, std::move(touch)});
+        const Point& point = m_Points[first];
+        std::size_t end = first;
+        while (end < m_Points.size() && m_Points[end].key == point.key)
+            ++end;
+        while (known < m_Pairs.size() && m_Pairs[known].key < point.key)
+            Retire(m_Pairs[known++]);
+        const bool stays = known < m_Pairs.size() && m_Pairs[known].key == point.key && !m_Pairs[known].gone;
+        if (stays)
+            m_Next.push_back(std::move(m_Pairs[known++]));
+        else
+            m_Next.push_back(Pair{point.key, Ref<Collider>(point.a), Ref<Collider>(point.b),
+                                  point.a->isTrigger || point.b->isTrigger});
+        m_Next.back().firstPoint = first;
+        m_Next.back().pointCount = end - first;
+        m_Notices.push_back({stays ? Phase::Stay : Phase::Enter, m_Next.size() - 1});
+        first = end;
     }
-    for (const auto& [key, pair] : m_Pairs)
-        if (!next.count(key) && pair.a && pair.b)
-            notices.push_back({Phase::Exit, pair, Touch{pair.a.Get(), pair.b.Get(), {}, {}, {}}});
-    m_Pairs = std::move(next);
-    for (const Notice& notice : notices)
+    while (known < m_Pairs.size())
+        Retire(m_Pairs[known++]);
+    std::swap(m_Pairs, m_Next);
+
+    SendingScope sending(m_Sending);
+    for (const Notice& notice : m_Notices)
     {
+        const Pair& pair = m_Pairs[notice.pair];
         // A collider that left the simulation during an earlier notice already sent its exits.
-        if (notice.pair.a && notice.pair.b && notice.pair.a->isSimulated() && notice.pair.b->isSimulated())
-            Send(notice, true, true);
+        if (!pair.gone && pair.a && pair.b && pair.a->isSimulated() && pair.b->isSimulated())
+            Send(notice.phase, pair, true, true);
     }
+    for (const Pair& pair : m_Ended)
+        if (pair.a && pair.b && pair.a->isSimulated() && pair.b->isSimulated())
+            Send(Phase::Exit, pair, true, true);
+    sending.End();
+    std::erase_if(m_Pairs, [](const Pair& pair) { return pair.gone; });
+    m_Ended.clear();
+    m_Points.clear();
 }
 
 void ContactTracker::Forget(Collider& collider)
 {
-    std::vector<Notice> notices;
-    for (auto it = m_Pairs.begin(); it != m_Pairs.end();)
+    std::vector<Pair> ended;
+    for (Pair& pair : m_Pairs)
     {
-        const Pair& pair = it->second;
-        if (pair.a.Get() == &collider || pair.b.Get() == &collider)
-        {
-            notices.push_back({Phase::Exit, pair, Touch{pair.a.Get(), pair.b.Get(), {}, {}, {}}});
-            it = m_Pairs.erase(it);
-        }
-        else
-            ++it;
+        if (pair.gone || (pair.a.Get() != &collider && pair.b.Get() != &collider))
+            continue;
+        ended.push_back(Pair{pair.key, pair.a, pair.b, pair.trigger});
+        pair.gone = true;
     }
+    // While notifications go out the table stays put; Process drops the forgotten pairs afterwards.
+    if (!m_Sending)
+        std::erase_if(m_Pairs, [](const Pair& pair) { return pair.gone; });
     // Sent at once, while the leaving collider still exists for the partner to look at.
-    for (const Notice& notice : notices)
-        Send(notice, notice.pair.a.Get() != &collider, notice.pair.b.Get() != &collider);
+    for (const Pair& pair : ended)
+        Send(Phase::Exit, pair, pair.a.Get() != &collider, pair.b.Get() != &collider);
 }
 
-void ContactTracker::Send(const Notice& notice, bool toA, bool toB)
+void ContactTracker::Send(Phase phase, const Pair& pair, bool toA, bool toB) const
 {
     if (toA)
-        SendTo(notice, notice.pair.a, notice.pair.b, true);
+        SendTo(phase, pair, pair.a, pair.b, true);
     if (toB)
-        SendTo(notice, notice.pair.b, notice.pair.a, false);
+        SendTo(phase, pair, pair.b, pair.a, false);
 }
 
-void ContactTracker::SendTo(const Notice& notice, const Ref<Collider>& self, const Ref<Collider>& other,
-                            bool selfIsA)
+template <class Notify>
+void ContactTracker::ForEachReceiver(GameObject& object, const Ref<Collider>& self,
+                                     const Ref<Collider>& other, Notify&& notify)
+{
+    const auto& components = object.components();
+    for (std::size_t i = 0; i < components.size(); ++i)
+    {
+        // A callback may destroy either side; nothing more is said about a pair that is gone.
+        if (!self || !other)
+            return;
+        Component* component = components[i].get();
+        if (!Receives(*component))
+            continue;
+        notify(*component);
+        if (!self || !other)
+            return;
+        // A callback that took components off the object moved the rest down: go on after this one.
+        if (i >= components.size() || components[i].get() != component)
+        {
+            const auto at = std::find_if(components.begin(), components.end(),
+                                         [&](const auto& c) { return c.get() == component; });
+            i = at != components.end() ? static_cast<std::size_t>(at - components.begin()) : i - 1;
+        }
+    }
+}
+
+void ContactTracker::SendTo(Phase phase, const Pair& pair, const Ref<Collider>& self,
+                            const Ref<Collider>& other, bool selfIsA) const
 {
     if (!self || !other)
         return;
     Collision collision;
-    if (!notice.pair.trigger)
+    if (!pair.trigger)
     {
         Collider& hit = *other;
         collision.collider = &hit;
         collision.gameObject = hit.gameObject();
         collision.rigidbody = hit.attachedRigidbody();
         collision.transform = collision.rigidbody ? collision.rigidbody->transform() : hit.transform();
-        collision.contacts = ContactsSeenFrom(notice.touch.contacts, selfIsA);
-        collision.relativeVelocity = selfIsA ? notice.touch.velocityB - notice.touch.velocityA
-                                             : notice.touch.velocityA - notice.touch.velocityB;
-    }
-    for (const Ref<Component>& receiver : Receivers(*self))
-    {
-        // A callback may destroy either side; nothing more is said about a pair that is gone.
-        if (!self || !other)
-            return;
-        Component* component = receiver.Get();
-        if (!component || !Receives(*component))
-            continue;
-        if (notice.pair.trigger)
+        collision.contacts.reserve(pair.pointCount);
+        for (std::size_t i = 0; i < pair.pointCount; ++i)
         {
-            if (notice.phase == Phase::Enter)
-                component->OnTriggerEnter(other.Get());
-            else if (notice.phase == Phase::Stay)
-                component->OnTriggerStay(other.Get());
-            else
-                component->OnTriggerExit(other.Get());
+            ContactPoint contact = m_Points[pair.firstPoint + i].contact;
+            if (!selfIsA)
+            {
+                contact.normal = -contact.normal;
+                std::swap(contact.thisCollider, contact.otherCollider);
+            }
+            collision.contacts.push_back(contact);
         }
-        else if (notice.phase == Phase::Enter)
-            component->OnCollisionEnter(collision);
-        else if (notice.phase == Phase::Stay)
-            component->OnCollisionStay(collision);
-        else
-            component->OnCollisionExit(collision);
+        if (pair.pointCount > 0)
+        {
+            const Point& first = m_Points[pair.firstPoint];
+            collision.relativeVelocity =
+                selfIsA ? first.velocityB - first.velocityA : first.velocityA - first.velocityB;
+        }
     }
+    auto notify = [&](Component& component)
+    {
+        if (pair.trigger)
+        {
+            if (phase == Phase::Enter)
+                component.OnTriggerEnter(other.Get());
+            else if (phase == Phase::Stay)
+                component.OnTriggerStay(other.Get());
+            else
+                component.OnTriggerExit(other.Get());
+        }
+        else if (phase == Phase::Enter)
+            component.OnCollisionEnter(collision);
+        else if (phase == Phase::Stay)
+            component.OnCollisionStay(collision);
+        else
+            component.OnCollisionExit(collision);
+    };
+    GameObject* own = self->gameObject();
+    Rigidbody* body = self->attachedRigidbody();
+    GameObject* carrier = body ? body->gameObject() : nullptr;
+    ForEachReceiver(*own, self, other, notify);
+    if (carrier && carrier != own && self && other)
+        ForEachReceiver(*carrier, self, other, notify);
 }
 
 } // namespace rk

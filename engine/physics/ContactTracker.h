@@ -4,8 +4,9 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/ContactPoint.h"
 
+#include <glm/glm.hpp>
+
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -13,37 +14,30 @@ namespace rk
 {
 
 class Collider;
+class Component;
+class GameObject;
 
 // Remembers which collider pairs touch and tells both sides when that starts, goes on or ends.
 // Notifications are sent after the step, to every enabled component of each collider's object and
-// of its rigid body's object; objects destroyed or awaiting destruction are skipped.
+// of its rigid body's object; objects destroyed or awaiting destruction are skipped. The pair table and
+// the step's buffers keep their memory from step to step.
 class ContactTracker
 {
 public:
-    // One pair found touching in a step; contacts are seen from `a` (normals point from b to a).
-    struct Touch
-    {
-        // The collider with the smaller instance id.
-        Collider* a = nullptr;
-        // The other collider.
-        Collider* b = nullptr;
-        // Contact points seen from a.
-        std::vector<ContactPoint> contacts;
-        // Velocity of a's body before the step.
-        glm::vec3 velocityA{0.f};
-        // Velocity of b's body before the step.
-        glm::vec3 velocityB{0.f};
-    };
-
     // Key of a pair: the two colliders' instance ids, smaller first.
     using Key = std::pair<std::uint64_t, std::uint64_t>;
 
-    // Records the pairs touching after a step and sends the notifications, in key order.
-    void Process(std::map<Key, Touch> touching);
+    // Adds one contact point of this step between `a` and `b`, where `a` has the smaller instance id;
+    // `contact` is seen from a, the velocities are the bodies' before the step.
+    void AddPoint(Collider& a, Collider& b, const ContactPoint& contact, const glm::vec3& velocityA,
+                  const glm::vec3& velocityB);
+    // Compares the pairs of this step's points with the last step's and sends the notifications: enters and
+    // stays in key order, then exits in key order.
+    void Process();
     // Forgets every pair of `collider` and sends exit notifications to its partners now.
     void Forget(Collider& collider);
     // Drops every pair without notifying anybody (world teardown).
-    void Clear() { m_Pairs.clear(); }
+    void Clear();
     // Number of pairs currently touching.
     std::size_t pairCount() const { return m_Pairs.size(); }
     // The key of the pair of `a` and `b`.
@@ -58,15 +52,40 @@ private:
         Exit   // the touch ended or a side left the simulation
     };
 
+    // One contact point found in the step.
+    struct Point
+    {
+        // The pair it belongs to.
+        Key key;
+        // Side a (smaller instance id).
+        Collider* a;
+        // Side b.
+        Collider* b;
+        // The contact seen from a.
+        ContactPoint contact;
+        // Velocity of a's body before the step.
+        glm::vec3 velocityA;
+        // Velocity of b's body before the step.
+        glm::vec3 velocityB;
+    };
+
     // A pair known to touch.
     struct Pair
     {
+        // The pair's key.
+        Key key;
         // Side a, read as null once destroyed.
         Ref<Collider> a;
         // Side b, read as null once destroyed.
         Ref<Collider> b;
         // Trigger notifications rather than collisions (fixed when the pair began).
         bool trigger = false;
+        // Forgotten while notifications were being sent; dropped once they are done.
+        bool gone = false;
+        // This step's contacts: `pointCount` points of the step's buffer from `firstPoint`.
+        std::size_t firstPoint = 0;
+        // Number of this step's contacts.
+        std::size_t pointCount = 0;
     };
 
     // One notification waiting to be sent.
@@ -74,20 +93,43 @@ private:
     {
         // Enter, stay or exit.
         Phase phase;
-        // The pair concerned.
-        Pair pair;
-        // Contacts and speeds of this step.
-        Touch touch;
+        // The pair concerned: an index into the pair table, or into the ended pairs for an exit.
+        std::size_t pair;
     };
 
+    // A run of consecutive points of one pair: where it starts and how many points it has.
+    using Run = std::pair<std::size_t, std::size_t>;
+
+    // Orders this step's points by key.
+    void SortPoints();
+    // Moves the pair that ended into the ended list, when both sides still exist.
+    void Retire(Pair& pair);
     // Sends one notice to side a, side b or both, if both colliders still exist.
-    static void Send(const Notice& notice, bool toA, bool toB);
+    void Send(Phase phase, const Pair& pair, bool toA, bool toB) const;
     // Sends one notice to the components around `self`, describing `other`.
-    static void SendTo(const Notice& notice, const Ref<Collider>& self, const Ref<Collider>& other,
-                       bool selfIsA);
+    void SendTo(Phase phase, const Pair& pair, const Ref<Collider>& self, const Ref<Collider>& other,
+                bool selfIsA) const;
+    // Calls `notify` on each receiving component of `object` while the pair's sides exist.
+    template <class Notify>
+    static void ForEachReceiver(GameObject& object, const Ref<Collider>& self, const Ref<Collider>& other,
+                                Notify&& notify);
 
     // Pairs touching after the last step, in key order.
-    std::map<Key, Pair> m_Pairs;
+    std::vector<Pair> m_Pairs;
+    // The table being built by Process; swapped with m_Pairs.
+    std::vector<Pair> m_Next;
+    // Pairs that ended this step and still have both sides.
+    std::vector<Pair> m_Ended;
+    // This step's contact points, sorted by key once the step is done.
+    std::vector<Point> m_Points;
+    // The step's runs of points, sorted by key.
+    std::vector<Run> m_Runs;
+    // The step's points gathered in key order; swapped with m_Points.
+    std::vector<Point> m_Sorted;
+    // Enter and stay notices of this step, in key order.
+    std::vector<Notice> m_Notices;
+    // Notifications are being sent: the table must not move.
+    bool m_Sending = false;
 };
 
 } // namespace rk

@@ -67,7 +67,8 @@ void PhysicsWorld::OnFixedStep(float fixedDt)
     // No sub-stepping: the world's fixed step is the simulation step, so runs repeat exactly.
     m_Dynamics->stepSimulation(fixedDt, 0, fixedDt);
     ++m_StepCount;
-    m_Contacts.Process(CollectTouches());
+    CollectTouches();
+    m_Contacts.Process();
 }
 
 void PhysicsWorld::SyncTransforms()
@@ -142,7 +143,7 @@ void PhysicsWorld::SyncRigidbody(Rigidbody& body, bool stepping, float dt)
     if (body.gameObject()->layer != body.m_Layer)
     {
         body.m_Layer = body.gameObject()->layer;
-        Reinsert(bullet, body.m_IsKinematic);
+        InsertBody(body);
     }
     Transform& transform = *body.transform();
     if (stepping && body.m_MovePosition)
@@ -169,6 +170,9 @@ void PhysicsWorld::SyncRigidbody(Rigidbody& body, bool stepping, float dt)
     {
         const glm::vec3 from = ToGlm(bullet.getInterpolationWorldTransform().getOrigin());
         body.m_PreStepVelocity = dt > 0.f ? (transform.position() - from) / dt : glm::vec3(0.f);
+        // Bullet keeps the velocities and last pose of the kinematic bodies in its world; this one is not.
+        if (!bullet.getBroadphaseHandle())
+            bullet.saveKinematicState(dt);
         return;
     }
     body.ApplyDrag(dt);
@@ -182,7 +186,7 @@ void PhysicsWorld::RefreshLayers()
         if (collider->m_Body)
             Reinsert(*collider->m_Body, collider->m_Attached || collider->m_Moving);
     for (Rigidbody* body : m_Bodies)
-        Reinsert(*body->m_Body, body->m_IsKinematic);
+        InsertBody(*body);
 }
 
 // ---- membership ----
@@ -201,6 +205,16 @@ void PhysicsWorld::Reinsert(btRigidBody& body, bool kinematic)
     // Kinematic objects must stay awake, or Bullet stops reading their motion.
     if (kinematic)
         body.forceActivationState(DISABLE_DEACTIVATION);
+}
+
+void PhysicsWorld::InsertBody(Rigidbody& body)
+{
+    // A kinematic body without solid colliders touches nothing: its triggers are Bullet objects of their
+    // own. Leaving it out halves the objects of a crowd of trigger-carrying enemies.
+    if (body.m_IsKinematic && body.m_Solids.empty())
+        Withdraw(*body.m_Body);
+    else
+        Reinsert(*body.m_Body, body.m_IsKinematic);
 }
 
 void PhysicsWorld::Withdraw(btRigidBody& body)
@@ -236,7 +250,7 @@ void PhysicsWorld::AddRigidbody(Rigidbody& body)
     body.m_Layer = body.gameObject()->layer;
     body.CreateBody();
     m_Bodies.push_back(&body);
-    Reinsert(*body.m_Body, body.m_IsKinematic);
+    InsertBody(body);
     for (Collider* collider : m_Colliders)
     {
         if (collider->m_Attached == &body || FindRigidbodyFor(*collider) != &body)
@@ -273,7 +287,7 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody& body)
 
 void PhysicsWorld::RefreshPairsOf(Rigidbody& body)
 {
-    Reinsert(*body.m_Body, body.m_IsKinematic);
+    InsertBody(body);
     for (Collider* collider : m_Colliders)
         if (collider->m_Attached == &body && collider->m_Body)
             Reinsert(*collider->m_Body, true);
@@ -354,9 +368,8 @@ int PhysicsWorld::objectCount() const
 
 // ---- contacts ----
 
-std::map<ContactTracker::Key, ContactTracker::Touch> PhysicsWorld::CollectTouches() const
+void PhysicsWorld::CollectTouches()
 {
-    std::map<ContactTracker::Key, ContactTracker::Touch> touches;
     const int manifolds = m_Dispatcher->getNumManifolds();
     for (int i = 0; i < manifolds; ++i)
     {
@@ -369,18 +382,12 @@ std::map<ContactTracker::Key, ContactTracker::Touch> PhysicsWorld::CollectTouche
             if (!first || !second || first == second)
                 continue;
             const bool firstIsA = first->InstanceId() < second->InstanceId();
-            ContactTracker::Touch& touch = touches[ContactTracker::KeyOf(*first, *second)];
-            if (!touch.a)
-            {
-                touch.a = firstIsA ? first : second;
-                touch.b = firstIsA ? second : first;
-                touch.velocityA = VelocityBeforeStep(*touch.a);
-                touch.velocityB = VelocityBeforeStep(*touch.b);
-            }
-            touch.contacts.push_back(MakeContact(point, firstIsA, touch.a, touch.b));
+            Collider& a = firstIsA ? *first : *second;
+            Collider& b = firstIsA ? *second : *first;
+            m_Contacts.AddPoint(a, b, MakeContact(point, firstIsA, &a, &b), VelocityBeforeStep(a),
+                                VelocityBeforeStep(b));
         }
     }
-    return touches;
 }
 
 glm::vec3 PhysicsWorld::VelocityBeforeStep(const Collider& collider)

@@ -90,6 +90,9 @@ public:
     void RefreshPairsOf(Rigidbody& body);
     // Re-enters a Bullet body after its kind, flags or shape changed, so that Bullet re-filters its pairs.
     void Reinsert(btRigidBody& body, bool kinematic);
+    // Puts a rigid body's Bullet body into the Bullet world with its kind's flags, unless it has no use
+    // there.
+    void InsertBody(Rigidbody& body);
     // Takes a Bullet body out of the Bullet world if it is in it.
     void Withdraw(btRigidBody& body);
 
@@ -114,8 +117,8 @@ private:
     void Unplace(Collider& collider);
     // Creates the collider's own Bullet object at its pose.
     void CreateStandalone(Collider& collider);
-    // The collider pairs Bullet's manifolds hold after a step.
-    std::map<ContactTracker::Key, ContactTracker::Touch> CollectTouches() const;
+    // Hands the contact points Bullet's manifolds hold after a step to the contact tracker.
+    void CollectTouches();
     // Velocity of the collider's body when the step began (zero for static colliders).
     static glm::vec3 VelocityBeforeStep(const Collider& collider);
     // A ray cast's hits, nearest first (only the nearest unless `everyHit`).

@@ -97,7 +97,7 @@ void Rigidbody::RebuildShape()
                                                : static_cast<btCollisionShape*>(m_Compound.get()));
     ApplySettings();
     if (m_World)
-        m_World->Reinsert(*m_Body, m_IsKinematic);
+        m_World->InsertBody(*this);
 }
 
 btTransform Rigidbody::LocalPoseOf(const Collider& collider) const
