@@ -32,7 +32,9 @@ SORTING_ORDER = 10
 # The HUD's top bar ends this far below the top edge.
 HUD_CLEARANCE = 270
 CORNER_BUTTON = 140
-TRANSPARENT = [1.0, 1.0, 1.0, 0.0]
+# Faint backings: a player (and the bot, which only taps what it can see) sees these are tappable.
+GHOST = [1.0, 1.0, 1.0, 0.14]
+ROW = [0.09, 0.11, 0.24, 0.07]
 RAYS = [1.0, 0.92, 0.55, 0.35]
 KNOB_OFF = [0.72, 0.74, 0.8, 1.0]
 TRACK = [0.16, 0.2, 0.38, 1.0]
@@ -83,7 +85,7 @@ def title(name, value, size=TITLE, color=WHITE, pos=(0, 0), width=1000, height=1
 def text_button(name, value, pos):
     """A borderless text button, for the quiet way out ("No Thanks")."""
     return rect(name, (0.5, 0.5), (0.5, 0.5), pos, (520, 130),
-                components=[image("", TRANSPARENT), {"type": "Button"}],
+                components=[image("", GHOST, cornerRadius=65), {"type": "Button"}],
                 children=[stretch("Label", components=[quiet(text(value, BODY, LIGHT_TEXT, rich=True))])])
 
 
@@ -137,10 +139,12 @@ def welcome():
     ], active=True, hide_on_reset=False)
 
 
-def switch(name, row_y):
+def switch(title_text, row_y):
     """One settings row: its title on the left, a pill track with a sliding knob on the right.
 
-    The whole row is the switch's button, so a tap anywhere on it flips the switch."""
+    The whole row is the switch's button, so a tap anywhere on it flips the switch. The row is called
+    "<title> Toggle": the sound manager's "Music" source already uses the bare name."""
+    name = title_text + " Toggle"
     knob_on = stretch("On", components=[quiet(image("Knob", SUCCESS))])
     knob_off = stretch("Off", active=False, components=[quiet(image("Knob", KNOB_OFF))])
     path = ("Screen_Settings", "Panel", name, "Track", "Knob")
@@ -155,9 +159,10 @@ def switch(name, row_y):
                            rect("onPosition", (0.5, 0.5), (0.5, 0.5), (KNOB_TRAVEL, 0), (10, 10)),
                            knob])
     caption = rect("Title", (0, 0), (1, 1), (20, 0), (-40, 0),
-                   components=[quiet(text(name, BUTTON, OUTLINE, alignment="MiddleLeft", outline=None, rich=True))])
+                   components=[quiet(text(title_text, BUTTON, OUTLINE, alignment="MiddleLeft", outline=None,
+                                            rich=True))])
     return rect(name, (0.5, 0.5), (0.5, 0.5), (0, row_y), (760, 160),
-                components=[image("", TRANSPARENT), {"type": "Button"}, {"type": "ToggleButton"}],
+                components=[image("", ROW, cornerRadius=40), {"type": "Button"}, {"type": "ToggleButton"}],
                 children=[caption, track])
 
 
