@@ -553,6 +553,8 @@ def game_scene(level_count):
          "components": [{"type": "MeshRenderer", "mesh": "Plane", "material": {"color": [0.45, 0.82, 0.9]}}]},
         {"name": "Confetti", "children": [confetti(0), confetti(1)]},
         {"prefab": "ui/HUD.json"},
+        {"name": "MenuManager", "components": [{"type": "MenuManager"}]},
+        {"prefab": "ui/Screens.json"},
         {"name": "Progress", "components": [{"type": "ProgressManager",
                                              "m_Slider": "@HUD/HUD Display/Top Bar/Progress:Slider"}]},
         {"name": "PoolManager",
