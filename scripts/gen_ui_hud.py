@@ -6,7 +6,8 @@ The HUD is two canvases under the "HUD" object that carries the HUDManager: the 
 surface on a canvas below the menu screens, so their buttons win every tap, and everything the player
 reads on a canvas above them, so the counter and the coins flying into it stay in sight over a result
 screen. Nothing on the upper canvas takes taps. The top bar stays inside the top 250 units, clear of a
-notch, and fits a 1080-unit-wide canvas at level 444 with 1290000 coins.
+notch, and fits a 1080-unit-wide canvas at level 444 with 1290000 coins; the hint sits under the welcome
+screen's start button (which spans 465..655 units from the bottom).
 
 Run `python3 scripts/gen_ui_hud.py` from the repository root after editing it.
 """
@@ -40,8 +41,8 @@ BAR_SIZE = (520, 40)
 BADGE = 80
 # The hint's words come to rest 164 units from the hint's left edge: centred in its 1080-unit row.
 HINT_REST_X = 164
-HINT_TEXT_SIZE = (752, 128)
-FINGER = 190
+HINT_TEXT_SIZE = (752, 100)
+FINGER = 150
 FINGER_SWING = 210
 # The coin icon pops from this scale back to its own on every credit.
 POP_SCALE = 1.3
@@ -105,18 +106,20 @@ def top_bar():
 
 
 def combo_label():
-    return rect("Combo", (0.5, 1), (0.5, 1), (0, -330), (560, 240), pivot=(0.5, 1),
-                components=[quiet(text("X2", 170, GOLD, outline=OUTLINE, outline_width=12))])
+    """The multiplier won, under the level label on the left: the result screen's title and stars hold the
+    middle, and the welcome screen's corner buttons are never shown with it (the reset hides it)."""
+    return rect("Combo", (0, 1), (0, 1), (40, -270), (300, 150), pivot=(0, 1),
+                components=[quiet(text("X2", 130, GOLD, outline=OUTLINE, outline_width=10))])
 
 
 def hint():
-    """The first-play hint in the lower half: a swinging finger and the words in a rounded holder."""
-    words = stretch("HintText", inset=20, components=[quiet(text("", 44, WHITE))])
+    """The first-play hint under the welcome screen's start button: a swinging finger below the words."""
+    words = stretch("HintText", inset=16, components=[quiet(text("", 44, WHITE))])
     holder = rect("HintTextHolder", (0, 1), (0, 1), (HINT_REST_X, 0), HINT_TEXT_SIZE, pivot=(0, 1),
                   components=[quiet(image("", PILL, cornerRadius=HINT_TEXT_SIZE[1] / 2))], children=[words])
-    finger = rect("Finger", (0.5, 0), (0.5, 0), (-FINGER_SWING, FINGER / 2), (FINGER, FINGER),
+    finger = rect("Finger", (0.5, 0), (0.5, 0), (-FINGER_SWING, FINGER / 2 + 10), (FINGER, FINGER),
                   components=[quiet(image("Finger", WHITE, preserveAspect=True))])
-    return rect("Hint", (0.5, 0), (0.5, 0), (0, 640), (1080, 380), pivot=(0.5, 0), children=[holder, finger])
+    return rect("Hint", (0.5, 0), (0.5, 0), (0, 130), (1080, 300), pivot=(0.5, 0), children=[holder, finger])
 
 
 def display_canvas():

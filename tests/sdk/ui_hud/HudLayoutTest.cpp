@@ -4,6 +4,7 @@
 #include "HudWorld.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Font.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/config/GameConfig.h"
 #include "game/gameplay/HUDManager.h"
+#include "sdk/util/ExtensionMethods.h"
 
 #include <algorithm>
 #include <memory>
@@ -35,6 +37,12 @@ struct Box
         return min.x <= o.min.x && min.y <= o.min.y && o.max.x <= max.x && o.max.y <= max.y;
     }
     Box United(const Box& o) const { return {glm::min(min, o.min), glm::max(max, o.max)}; }
+    Box Grown(float i_Factor) const
+    {
+        const glm::vec2 centre = (min + max) * 0.5f;
+        const glm::vec2 half = (max - min) * 0.5f * i_Factor;
+        return {centre - half, centre + half};
+    }
     Box Shifted(float dx) const { return {min + glm::vec2(dx, 0.f), max + glm::vec2(dx, 0.f)}; }
 };
 
@@ -62,7 +70,7 @@ protected:
         SetScreen(GetParam().width, GetParam().height);
         rk::PlayerPrefs::SetInt("HighScoreLevel", 444);
         rk::PlayerPrefs::SetInt("CoinsAmount", 1290000);
-        Load();
+        Load(4, true);
         // The combo label as a win with the largest target shows it.
         rk::Text* combo = Find("Combo")->GetComponent<rk::Text>();
         combo->SetText("X5");
@@ -103,6 +111,47 @@ protected:
 
     Box CanvasBox() const { return {glm::vec2(0.f), canvas->Size()}; }
 
+    // The control `i_Name` of the screen `i_Screen` of the game's screens document.
+    Box ScreenControl(const std::string& i_Screen, const std::string& i_Name) const
+    {
+        using QuorvelSDKSlim::ExtensionMethods;
+        rk::Transform* screen = nullptr;
+        for (const auto& scene : rk::World::Current().Scenes())
+            for (const auto& root : scene->roots())
+                if (root->name == "Screens")
+                    screen = ExtensionMethods::FindDeepChild(root->transform(), i_Screen);
+        rk::RectTransform* control =
+            screen ? ExtensionMethods::FindDeepChild<rk::RectTransform>(screen, i_Name) : nullptr;
+        EXPECT_NE(control, nullptr) << i_Screen << "/" << i_Name;
+        return control ? BoxOf(*control) : Box{};
+    }
+
+    // The HUD's top bar: level label, coin counter and progress bar.
+    std::vector<std::pair<std::string, Box>> TopBar() const
+    {
+        return {{"level", InkOf("Level ID")},
+                {"coins", BoxOf("Top Coins")},
+                {"progress", BoxOf("Progress").United(BoxOf("Start Level")).United(BoxOf("End Level"))}};
+    }
+
+    // The finger's box over its whole swing.
+    Box FingerSwing() const
+    {
+        const float x = Rect("Finger")->LocalPosition().x;
+        const float swing = std::abs(x);
+        const Box left = BoxOf("Finger").Shifted(-swing - x);
+        return left.United(left.Shifted(2.f * swing));
+    }
+
+    static void ExpectApart(const std::vector<std::pair<std::string, Box>>& i_Hud,
+                            const std::vector<std::pair<std::string, Box>>& i_Screen)
+    {
+        for (const auto& [hudName, hudBox] : i_Hud)
+            for (const auto& [screenName, screenBox] : i_Screen)
+                EXPECT_FALSE(hudBox.Overlaps(screenBox))
+                    << hudName << " " << hudBox << " / " << screenName << " " << screenBox;
+    }
+
     rk::Canvas* canvas = nullptr;
 };
 
@@ -125,16 +174,10 @@ TEST_P(HudLayout, EveryTextFitsItsRectangle)
 
 TEST_P(HudLayout, PartsStayOnScreenAndApart)
 {
-    const float swing = std::abs(Rect("Finger")->LocalPosition().x);
-    const Box finger = BoxOf("Finger").Shifted(-swing - Rect("Finger")->LocalPosition().x);
-    const std::vector<std::pair<std::string, Box>> parts = {
-        {"level", InkOf("Level ID")},
-        {"coins", BoxOf("Top Coins")},
-        {"progress", BoxOf("Progress").United(BoxOf("Start Level")).United(BoxOf("End Level"))},
-        {"combo", InkOf("Combo")},
-        {"hint text", BoxOf("HintTextHolder")},
-        {"finger swing", finger.United(finger.Shifted(2.f * swing))},
-    };
+    std::vector<std::pair<std::string, Box>> parts = TopBar();
+    parts.push_back({"combo", InkOf("Combo")});
+    parts.push_back({"hint text", BoxOf("HintTextHolder")});
+    parts.push_back({"finger swing", FingerSwing()});
     for (std::size_t i = 0; i < parts.size(); ++i)
     {
         EXPECT_TRUE(CanvasBox().Contains(parts[i].second)) << parts[i].first << " " << parts[i].second;
@@ -144,11 +187,36 @@ TEST_P(HudLayout, PartsStayOnScreenAndApart)
                 << parts[j].second;
     }
     const float top = canvas->Size().y;
-    for (std::size_t i = 0; i < 3; ++i)
+    for (const auto& [name, box] : TopBar())
     {
-        EXPECT_LE(parts[i].second.max.y, top - kNotch) << parts[i].first;
-        EXPECT_GE(parts[i].second.min.y, top - kTopBand) << parts[i].first;
+        EXPECT_LE(box.max.y, top - kNotch) << name;
+        EXPECT_GE(box.min.y, top - kTopBand) << name;
     }
+}
+
+TEST_P(HudLayout, TheWelcomeScreenShownWithTheHintLeavesItAndTheTopBarClear)
+{
+    std::vector<std::pair<std::string, Box>> hud = TopBar();
+    hud.push_back({"hint text", BoxOf("HintTextHolder")});
+    hud.push_back({"finger swing", FingerSwing()});
+    // The start button pulses up to 8% larger.
+    ExpectApart(hud, {{"logo", ScreenControl("Screen_Welcome", "Logo")},
+                      {"start", ScreenControl("Screen_Welcome", "Tap To Start").Grown(1.08f)},
+                      {"settings", ScreenControl("Screen_Welcome", "SettingsButton")},
+                      {"vibration", ScreenControl("Screen_Welcome", "VibrationButton")}});
+}
+
+TEST_P(HudLayout, TheResultScreenShownWithTheComboLeavesItAndTheTopBarClear)
+{
+    std::vector<std::pair<std::string, Box>> hud = TopBar();
+    hud.push_back({"combo", InkOf("Combo")});
+    ExpectApart(hud, {{"title", ScreenControl("Screen_LevelCompleted", "Title")},
+                      {"star", ScreenControl("Screen_LevelCompleted", "Star0")},
+                      {"star", ScreenControl("Screen_LevelCompleted", "Star1")},
+                      {"star", ScreenControl("Screen_LevelCompleted", "Star2")},
+                      {"reward", ScreenControl("Screen_LevelCompleted", "Coin Group")},
+                      {"claim", ScreenControl("Screen_LevelCompleted", "Claim RV Button")},
+                      {"decline", ScreenControl("Screen_LevelCompleted", "No Thanks Button")}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,

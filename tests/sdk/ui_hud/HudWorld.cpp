@@ -23,8 +23,11 @@
 namespace
 {
 // The managers the HUD reaches, the coin pool and the HUD itself, as the game scene has them.
-std::string SceneText(int i_CoinPool)
+std::string SceneText(int i_CoinPool, bool i_WithScreens)
 {
+    const std::string screens = R"(,
+        {"name": "MenuManager", "components": [{"type": "MenuManager"}]},
+        {"prefab": "ui/Screens.json"})";
     return R"({"format": 1, "objects": [
         {"name": "Managers", "components": [{"type": "Managers", "Storage": "@Managers/Storage:StorageManager",
                                              "GameManager": "@Managers/GameManager:GameManager"}],
@@ -35,7 +38,8 @@ std::string SceneText(int i_CoinPool)
             "keyData": ["CoinUI"],
             "valueData": [{"UseList": false, "Template": "prefabs/CoinUI.json", "InitialQuantity": )" +
            std::to_string(i_CoinPool) + R"(}]}}]},
-        {"prefab": "ui/HUD.json"}]})";
+        {"prefab": "ui/HUD.json"})" +
+           (i_WithScreens ? screens : std::string()) + "]}";
 }
 } // namespace
 
@@ -62,9 +66,9 @@ void HudScene::SetScreen(int i_Width, int i_Height)
     world.screen().height = i_Height;
 }
 
-void HudScene::Load(int i_CoinPool)
+void HudScene::Load(int i_CoinPool, bool i_WithScreens)
 {
-    rk::SceneManager::LoadSceneFromText(SceneText(i_CoinPool), "HudScene");
+    rk::SceneManager::LoadSceneFromText(SceneText(i_CoinPool, i_WithScreens), "HudScene");
     Frame();
 }
 

@@ -37,8 +37,9 @@ public:
     void UseStore(std::unique_ptr<rk::KeyValueStore> i_Store);
     // Sets the screen size in pixels.
     void SetScreen(int i_Width, int i_Height);
-    // Loads the scene with the HUD and runs its first frame; `i_CoinPool` sprites are made ahead.
-    void Load(int i_CoinPool = 4);
+    // Loads the scene with the HUD and runs its first frame; `i_CoinPool` sprites are made ahead. With
+    // `i_WithScreens` the menu manager and the game's screens join it, as in the game scene.
+    void Load(int i_CoinPool = 4, bool i_WithScreens = false);
     // Runs one frame.
     void Frame() { world.RunFrame(kFrame); }
     // Runs frames for `i_Seconds` of game time.
