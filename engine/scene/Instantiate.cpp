@@ -55,6 +55,17 @@ GameObject* Instantiate(const Prefab& prefab, const glm::vec3& position, const g
     return InstantiatePrefab(prefab, parent, Pose{position, rotation});
 }
 
+void CheckInstantiate(const Prefab& prefab, const std::function<void(const GameObject&)>& inspect)
+{
+    World& world = World::Current();
+    LoadTransaction transaction(world);
+    SceneLoader loader(world, transaction);
+    const GameObject* root = loader.BuildPrefab(prefab, nullptr);
+    if (inspect)
+        inspect(*root);
+    transaction.Abort();
+}
+
 GameObject* Instantiate(const GameObject& original, Transform* parent)
 {
     std::vector<Object*> externals;

@@ -5,6 +5,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <functional>
+
 namespace rk
 {
 
@@ -17,6 +19,9 @@ GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
 // A new tree from `prefab` placed at a world position and rotation before it wakes.
 GameObject* Instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation,
                         Transform* parent = nullptr);
+// Builds `prefab` as Instantiate would, hands the root to `inspect` (may throw SceneError), then destroys the
+// tree before it ever wakes: throws the SceneError that building would.
+void CheckInstantiate(const Prefab& prefab, const std::function<void(const GameObject&)>& inspect = {});
 // A copy of `original`'s tree: references inside it point to the copies, references outside stay.
 GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
 // As above; null when `original` is null (or destroyed, read through a Ref).

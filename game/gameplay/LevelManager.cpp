@@ -8,6 +8,7 @@
 #include "engine/scene/FieldTable.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/SceneError.h"
 #include "engine/tween/Tweens.h"
 #include "game/config/GameConfig.h"
 #include "game/core/StorageManager.h"
@@ -44,6 +45,23 @@ constexpr float kEnemyGraceSeconds = 0.25f;
 
 } // namespace
 
+void LevelManager::OnWakeEvent()
+{
+    Singleton<LevelManager>::OnWakeEvent();
+    for (const auto& levelTemplate : GameConfig::Instance()->Levels.LevelTemplates)
+    {
+        if (!levelTemplate)
+            throw rk::SceneError(levelTemplate.path(), "", "the level template did not load");
+        rk::CheckInstantiate(*levelTemplate,
+                             [&levelTemplate](const rk::GameObject& i_Root)
+                             {
+                                 if (!i_Root.GetComponent<Level>())
+                                     throw rk::SceneError(levelTemplate->fileName(), "/objects/0",
+                                                          "a level template needs a Level on its root");
+                             });
+    }
+}
+
 void LevelManager::OnEnable()
 {
     ResetArea();
@@ -68,20 +86,9 @@ void LevelManager::ResetArea()
     if (CurrentLevel)
         rk::Object::Destroy(CurrentLevel->gameObject());
     QuorvelSDKSlim::StorageManager* storage = QuorvelSDKSlim::StorageManager::Instance();
-    const auto& templates = GameConfig::Instance()->Levels.LevelTemplates;
-    // A configuration without templates, or a template without its level root, leaves no level to play.
-    if (templates.empty() || !templates[TemplateIndex(storage->CurrentLevel(), templates.size())])
-    {
-        RK_LOG_ERROR("LevelManager: no level template for level {}", storage->CurrentLevel());
-        return;
-    }
-    const auto& chosen = templates[TemplateIndex(storage->CurrentLevel(), templates.size())];
-    CurrentLevel = rk::Instantiate(*chosen, transform())->GetComponent<Level>();
+    CurrentLevel = BuildLevel(storage->CurrentLevel());
     if (!CurrentLevel)
-    {
-        RK_LOG_ERROR("LevelManager: template {} has no Level on its root", chosen.path());
         return;
-    }
 
     InitPlayers();
     InitBuildingAndFloorTransforms();
@@ -95,6 +102,41 @@ void LevelManager::ResetArea()
                                 if (level)
                                     level->ActivateFloors();
                             });
+}
+
+Level* LevelManager::BuildLevel(int i_LevelCounter)
+{
+    const auto& templates = GameConfig::Instance()->Levels.LevelTemplates;
+    // A template checked at the start can still fail when its file changed under the running game: the
+    // player gets the next level that builds rather than a crash.
+    for (std::size_t tried = 0; tried < templates.size(); ++tried)
+    {
+        const std::size_t index =
+            (TemplateIndex(i_LevelCounter, templates.size()) + tried) % templates.size();
+        if (Level* level = TryBuild(templates[index]))
+            return level;
+    }
+    RK_LOG_ERROR("LevelManager: no level template builds for level {}", i_LevelCounter);
+    return nullptr;
+}
+
+Level* LevelManager::TryBuild(const rk::AssetRef<rk::Prefab>& i_Template)
+{
+    if (!i_Template)
+        return nullptr;
+    try
+    {
+        rk::GameObject* root = rk::Instantiate(*i_Template, transform());
+        if (Level* level = root->GetComponent<Level>())
+            return level;
+        RK_LOG_ERROR("LevelManager: template {} has no Level on its root", i_Template.path());
+        rk::Object::DestroyImmediate(root);
+    }
+    catch (const rk::SceneError& error)
+    {
+        RK_LOG_ERROR("LevelManager: {}; building the next template", error.what());
+    }
+    return nullptr;
 }
 
 std::size_t LevelManager::TemplateIndex(int i_LevelCounter, std::size_t i_TemplateCount)

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/AssetRef.h"
 #include "engine/scene/Fields.h"
 #include "game/config/eCharacterType.h"
 #include "sdk/core/Singleton.h"
@@ -16,6 +17,7 @@ class PlayerController;
 namespace rk
 {
 class ParticleSystem;
+class Prefab;
 } // namespace rk
 
 // The scene's level manager: one per scene.
@@ -81,6 +83,8 @@ public:
     // Sets the current receiver.
     void SetNextPlayer(PlayerController* i_Player);
 
+    // Checks that every level template builds, so a broken one stops the start rather than a later level.
+    void OnWakeEvent() override;
     // Builds the level, then follows game resets and completions.
     void OnEnable() override;
     // Stops following game resets and completions.
@@ -110,6 +114,10 @@ private:
     void GameManager_OnLevelCompleted();
     // The template index of the stored level counter.
     static std::size_t TemplateIndex(int i_LevelCounter, std::size_t i_TemplateCount);
+    // Builds the template of `i_LevelCounter`, or the next one that builds when it does not; null when none.
+    Level* BuildLevel(int i_LevelCounter);
+    // Builds one template under this object; null, logged, when it fails or has no Level on its root.
+    Level* TryBuild(const rk::AssetRef<rk::Prefab>& i_Template);
     // A uniformly drawn skin other than `i_Previous`.
     static eCharacterType DrawSkinOtherThan(eCharacterType i_Previous);
     // Plays one of the configuration's haptic patterns through the managers' haptic manager.
