@@ -4,9 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedPointer.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/autoplay/ResultScreenStandIn.h"
+#include "game/autoplay/ScreenControls.h"
 #include "game/autoplay/ScreenView.h"
-#include "game/core/GameManager.h"
 #include "game/gameplay/BallManager.h"
 #include "game/gameplay/Level.h"
 #include "game/gameplay/LevelManager.h"
@@ -15,9 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-using QuorvelSDKSlim::GameManager;
-using QuorvelSDKSlim::GameManagerV1::eGameState;
 
 namespace
 {
@@ -50,8 +46,10 @@ constexpr float kSteerGain = 40.f;
 constexpr float kEdgeMargin = 40.f;
 // Frames to wait for the ball to leave after a release before looking again.
 constexpr int kMaxReleaseFrames = 90;
-// Seconds after a reset before the next level is started.
-constexpr float kStartDelay = 0.4f;
+// Frames between a menu tap and the next look at the menus: the press, the release and a glance.
+constexpr int kTapCooldownFrames = 20;
+// Frames a player takes to read the welcome screen before tapping: enemies are placed meanwhile.
+constexpr int kWelcomeFrames = 25;
 
 float Yaw(const rk::Transform& i_Transform)
 {
@@ -74,29 +72,17 @@ AutoplayBot::AutoplayBot(rk::ScriptedPointer& i_Pointer, int i_LevelLimit, int i
 
 void AutoplayBot::Tick()
 {
-    if (m_Done || GameManager::IsInstanceNull() || LevelManager::IsInstanceNull() ||
-        BallManager::IsInstanceNull())
+    // Until the game scene has loaded there is nothing to play.
+    if (m_Done || LevelManager::IsInstanceNull() || BallManager::IsInstanceNull())
         return;
-    const float now = rk::Time::time();
     ObserveBall();
-    switch (GameManager::Instance()->GameState)
+    if (m_TapCooldown > 0)
     {
-    case eGameState::Idle:
-        WaitToStart(now);
-        break;
-    case eGameState::Playing:
-        Play();
-        break;
-    case eGameState::Finished:
-        HandleOutcome(true, now);
-        break;
-    case eGameState::GameOver:
-    case eGameState::GamePreOver:
-        HandleOutcome(false, now);
-        break;
-    default:
-        break;
+        --m_TapCooldown;
+        return;
     }
+    if (!HandleMenus())
+        Play();
 }
 
 void AutoplayBot::ObserveBall()
@@ -108,35 +94,82 @@ void AutoplayBot::ObserveBall()
     m_HasBallSample = true;
 }
 
-void AutoplayBot::WaitToStart(float i_Now)
+bool AutoplayBot::HandleMenus()
 {
-    m_OutcomeSeen = false;
-    m_Phase = Phase::Observing;
-    if (i_Now >= m_StartAt)
-        GameManager::Instance()->StartGame();
+    if (ScreenControls::IsOpen("Tap To Start"))
+    {
+        OnWelcome();
+        return true;
+    }
+    if (ScreenControls::IsOpen("Claim RV Button"))
+    {
+        CountOutcome(true);
+        if (!(ScreenControls::IsTappable("Claim RV Button") && TapIfVisible("Claim RV Button")))
+            TapIfVisible("No Thanks Button");
+        return true;
+    }
+    if (ScreenControls::IsOpen("Revive Button"))
+    {
+        Lift();
+        if (!(ScreenControls::IsTappable("Revive Button") && TapIfVisible("Revive Button")))
+            TapIfVisible("No Thanks Button");
+        return true;
+    }
+    if (ScreenControls::IsOpen("Tap To Restart"))
+    {
+        CountOutcome(false);
+        if (m_LevelLimit > 0 && m_Stats.Played() >= m_LevelLimit)
+            m_Done = true;
+        else
+            TapIfVisible("Tap To Restart");
+        return true;
+    }
+    return false;
 }
 
-void AutoplayBot::HandleOutcome(bool i_Won, float i_Now)
+void AutoplayBot::OnWelcome()
 {
     Lift();
-    if (!m_OutcomeSeen)
-    {
-        m_OutcomeSeen = true;
-        m_OutcomeTime = i_Now;
-        (i_Won ? m_Stats.won : m_Stats.lost) += 1;
-        if (i_Won)
-            ResultScreenStandIn::PayLevelCoins();
-    }
-    if (!ResultScreenStandIn::IsResetDue(m_OutcomeTime, i_Now))
-        return;
+    m_Phase = Phase::Observing;
+    m_Target = nullptr;
+    m_OutcomeSeen = false;
+    // A win at the limit ends the run once its coins are in and the next level is on show.
     if (m_LevelLimit > 0 && m_Stats.Played() >= m_LevelLimit)
     {
         m_Done = true;
         return;
     }
-    ResultScreenStandIn::ResetGame();
-    m_StartAt = i_Now + kStartDelay;
-    m_Target = nullptr;
+    if (ScreenControls::IsOpen("CloseButton"))
+    {
+        m_SettingsVisited = TapIfVisible("CloseButton") || m_SettingsVisited;
+        return;
+    }
+    if (!m_SettingsVisited)
+    {
+        TapIfVisible("SettingsButton");
+        return;
+    }
+    if (++m_WelcomeFrames >= kWelcomeFrames && TapIfVisible("Tap To Start"))
+        m_WelcomeFrames = 0;
+}
+
+void AutoplayBot::CountOutcome(bool i_Won)
+{
+    Lift();
+    if (m_OutcomeSeen)
+        return;
+    m_OutcomeSeen = true;
+    (i_Won ? m_Stats.won : m_Stats.lost) += 1;
+}
+
+bool AutoplayBot::TapIfVisible(const char* i_Name)
+{
+    const std::optional<glm::vec2> centre = ScreenControls::CentrePixel(i_Name);
+    if (!centre)
+        return false;
+    m_Pointer.PressAt(*centre).ReleaseAt(*centre);
+    m_TapCooldown = kTapCooldownFrames;
+    return true;
 }
 
 void AutoplayBot::Play()

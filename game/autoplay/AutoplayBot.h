@@ -1,8 +1,10 @@
 #pragma once
-// A bot that plays the game through the pointer alone, as a player would: it starts each level, drags
+// A bot that plays the game through the pointer alone, as a player would: it taps through the menus
+// (start, settings once per run, the reward or "No Thanks" after a win, restart after a loss), drags
 // sideways to turn the kicker or carrier towards the next receiver, releases to throw, drags to steer
 // the ball in flight and aims the last throw at a finish target. It reads only what is on screen: the
-// positions of the teammates, the ball and the targets, projected with the main camera.
+// menus' controls and the positions of the teammates, the ball and the targets, projected with the
+// main camera.
 
 #include "game/autoplay/AutoplayStats.h"
 
@@ -49,10 +51,14 @@ private:
         InFlight,
     };
 
-    // Before the level: starts it once the scene has settled.
-    void WaitToStart(float i_Now);
-    // After an outcome: counts it, then resets once the result would have been dismissed.
-    void HandleOutcome(bool i_Won, float i_Now);
+    // Answers whatever menu is open; false when none is and the level is being played.
+    bool HandleMenus();
+    // On the welcome screen: visits the settings once per run, then taps to start.
+    void OnWelcome();
+    // Counts the level's outcome the first time its result screen is seen.
+    void CountOutcome(bool i_Won);
+    // Taps the named control when it is on screen; whether it did.
+    bool TapIfVisible(const char* i_Name);
     // One frame of play.
     void Play();
     // Waits for the thrower to hold the ball still, then presses.
@@ -85,8 +91,12 @@ private:
 
     Phase m_Phase = Phase::Observing;
     bool m_OutcomeSeen = false;
-    float m_OutcomeTime = 0.f;
-    float m_StartAt = 0.4f;
+    // The settings screen was opened and closed once this run.
+    bool m_SettingsVisited = false;
+    // Frames to leave the pointer alone after a tap, while the menus react.
+    int m_TapCooldown = 0;
+    // Frames the welcome screen has been read for.
+    int m_WelcomeFrames = 0;
     glm::vec2 m_PointerPosition{0.f};
     bool m_Held = false;
     int m_SteadyFrames = 0;

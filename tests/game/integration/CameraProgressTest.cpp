@@ -82,8 +82,9 @@ TEST_F(CameraProgressTest, LastThrowRaisesTheBallOnScreenUntilTheNextReset)
     EXPECT_FLOAT_EQ(Cameras()->m_BallCameraTransposer->screenY,
                     GameConfig::Instance()->Camera.LastThrowHeightOffset);
 
+    // The bot waits for "No Thanks" and the coins before the reset brings the next level.
     ASSERT_TRUE(PlayUntil(
-        bot, [this] { return Game()->GameState == eGameState::Idle; }, 5.f));
+        bot, [this] { return Game()->GameState == eGameState::Idle; }, 12.f));
     EXPECT_FLOAT_EQ(Cameras()->m_BallCameraTransposer->screenY, 0.5f);
     EXPECT_TRUE(Cameras()->m_PlayerCamera->enabled());
     EXPECT_FALSE(Cameras()->m_BallCamera->enabled());
@@ -133,8 +134,9 @@ TEST_F(CameraProgressTest, EveryLevelStartMeasuresTheBarAgainFromEmpty)
     ASSERT_TRUE(PlayUntil(
         bot, [this] { return Game()->GameState == eGameState::Finished; }, 30.f));
     const float firstLength = Slider()->maxValue;
+    // The bot waits for "No Thanks" and the coins before the reset brings the next level.
     ASSERT_TRUE(PlayUntil(
-        bot, [this] { return Game()->GameState == eGameState::Idle; }, 5.f));
+        bot, [this] { return Game()->GameState == eGameState::Idle; }, 12.f));
     EXPECT_FLOAT_EQ(Slider()->Value(), 0.f);
     ASSERT_TRUE(PlayUntil(
         bot, [this] { return Game()->GameState == eGameState::Playing; }, 5.f));

@@ -8,6 +8,7 @@
 #include "engine/scene/AssetPaths.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
+#include "game/autoplay/ScreenControls.h"
 #include "game/core/GameManager.h"
 #include "game/core/StorageManager.h"
 #include "game/gameplay/BallManager.h"
@@ -25,10 +26,12 @@ constexpr float kFrame = 1.f / 60.f;
 constexpr float kPointerY = 300.f;
 } // namespace
 
-GameSceneFixture::GameSceneFixture()
+GameSession::GameSession(std::unique_ptr<rk::KeyValueStore> i_Store)
 {
     RegisterAllTypes();
     rk::AssetPaths::SetRoot(std::filesystem::path(RK_SOURCE_DIR) / "assets");
+    if (i_Store)
+        rk::PlayerPrefs::Install(world, std::move(i_Store));
     rk::TweenManager::Of(world);
     world.AddSystem(std::make_unique<rk::RenderSystem>(world, std::make_unique<rk::NullRenderer>(), nullptr));
     auto scripted = std::make_unique<rk::ScriptedPointer>();
@@ -36,19 +39,24 @@ GameSceneFixture::GameSceneFixture()
     world.AddSystem(std::make_unique<rk::InputSystem>(std::move(scripted)));
 }
 
-void GameSceneFixture::LoadAtLevel(int i_Level)
+void GameSession::LoadAtLevel(int i_Level)
 {
     rk::PlayerPrefs::SetInt("HighScoreLevel", i_Level);
+    Load();
+}
+
+void GameSession::Load()
+{
     rk::SceneManager::LoadScene("scenes/Game.json");
     Frame();
 }
 
-void GameSceneFixture::Frame()
+void GameSession::Frame()
 {
     world.RunFrame(kFrame);
 }
 
-bool GameSceneFixture::RunUntil(const std::function<bool()>& i_Done, float i_Seconds)
+bool GameSession::RunUntil(const std::function<bool()>& i_Done, float i_Seconds)
 {
     const int frames = static_cast<int>(std::ceil(i_Seconds / kFrame));
     for (int i = 0; i < frames; ++i)
@@ -62,8 +70,19 @@ bool GameSceneFixture::RunUntil(const std::function<bool()>& i_Done, float i_Sec
 
 void GameSceneFixture::StartLevel()
 {
-    Game()->StartGame();
+    ASSERT_TRUE(Tap("Tap To Start"));
     RunUntil([] { return false; }, 0.3f);
+}
+
+bool GameSession::Tap(const char* i_Control, float i_Seconds)
+{
+    if (!RunUntil([&] { return ScreenControls::CentrePixel(i_Control).has_value(); }, i_Seconds))
+        return false;
+    const glm::vec2 centre = *ScreenControls::CentrePixel(i_Control);
+    pointer->PressAt(centre).ReleaseAt(centre);
+    RunUntil([this] { return pointer->PendingFrames() == 0; }, 1.f);
+    Frame();
+    return true;
 }
 
 void GameSceneFixture::KickTurnedBy(float i_Degrees)
