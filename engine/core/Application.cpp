@@ -3,10 +3,13 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iterator>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 
 extern char** environ;
 
@@ -35,8 +38,21 @@ bool Application::OpenURL(const std::string& url)
     return app.urlOpener ? app.urlOpener(url) : false;
 }
 
+bool Application::IsOpenableUrl(const std::string& url)
+{
+    static constexpr const char* kSchemes[] = {"http://", "https://", "file://", "market://", "itms-apps://"};
+    return std::any_of(std::begin(kSchemes), std::end(kSchemes),
+                       [&url](const char* scheme) { return url.starts_with(scheme); });
+}
+
 bool Application::OpenWithDesktop(const std::string& url)
 {
+    // Anything else could reach the opener as an option or make it run a program.
+    if (!IsOpenableUrl(url))
+    {
+        RK_LOG_WARN("not opening {}: only web, store and file addresses are opened", url);
+        return false;
+    }
     // The address goes to the opener as one argument: no shell ever parses it.
     std::string program = "xdg-open";
     std::array<char*, 3> argv{program.data(), const_cast<char*>(url.c_str()), nullptr};
@@ -46,6 +62,8 @@ bool Application::OpenWithDesktop(const std::string& url)
         RK_LOG_WARN("could not start xdg-open to open {}", url);
         return false;
     }
+    // The opener may take its time; it is waited for off the main thread so it never lingers as a zombie.
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
     return true;
 }
 

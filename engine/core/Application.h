@@ -44,8 +44,11 @@ public:
     static int targetFrameRate();
     // Requests a frame rate (-1: unlimited).
     static void SetTargetFrameRate(int framesPerSecond);
-    // The default opener: runs `xdg-open url` directly (no shell, so the address cannot become a command).
+    // The default opener: runs `xdg-open url` directly (no shell, so the address cannot become a command)
+    // for the addresses IsOpenableUrl accepts, and reaps it when it ends.
     static bool OpenWithDesktop(const std::string& url);
+    // Whether `url` is a web, store or file address (http, https, market, itms-apps, file).
+    static bool IsOpenableUrl(const std::string& url);
 };
 
 // Per-world screen facts, set by the window (or the headless defaults).
