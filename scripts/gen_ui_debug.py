@@ -21,6 +21,9 @@ GAME_LOOP_TYPES = ["Complete", "FailedWithRevive", "Failed", "PrevLevel", "NextL
 LOOP_BUTTON_SIZE = (440, 120)
 LOOP_BUTTON_GAP = 14
 ROUND_BUTTON = 140
+EDGE = 40
+GAP = 20
+ROW_RIGHT = EDGE + 2 * (ROUND_BUTTON + GAP)
 
 
 def extended(node):
@@ -43,11 +46,12 @@ def game_loop_panel():
     root = "GameLoopButtons"
     step = LOOP_BUTTON_SIZE[1] + LOOP_BUTTON_GAP
     column = (LOOP_BUTTON_SIZE[0], step * len(GAME_LOOP_TYPES) - LOOP_BUTTON_GAP)
-    buttons = rect("Buttons", (1, 0.5), (1, 0.5), (-40, -120), column, pivot=(1, 1), active=False,
+    # The open row stands left of the switch and the hide button, centred on the screen's height.
+    buttons = rect("Buttons", (1, 0.5), (1, 0.5), (-ROW_RIGHT, 0), column, pivot=(1, 0.5), active=False,
                    children=[game_loop_button(i, name) for i, name in enumerate(GAME_LOOP_TYPES)])
-    switch = button("SwitchButtonsState", "DEV", anchor=(1, 0.5), pos=(-40, 60), size=(ROUND_BUTTON, ROUND_BUTTON),
+    switch = button("SwitchButtonsState", "DEV", anchor=(1, 0.5), pos=(-EDGE, 60), size=(ROUND_BUTTON, ROUND_BUTTON),
                     color=SUCCESS, sprite="Circle", text_size=SMALL, pivot=(1, 0.5))
-    hide = icon_button("HideButton", "Close", anchor=(1, 0.5), pos=(-40 - ROUND_BUTTON - 20, 60),
+    hide = icon_button("HideButton", "Close", anchor=(1, 0.5), pos=(-EDGE - ROUND_BUTTON - GAP, 60),
                        size=ROUND_BUTTON, pivot=(1, 0.5), backing_color=DANGER)
     panel = canvas(root, SORTING_ORDER, [switch, hide, buttons])
     panel["components"].append({"type": "GameLoopDebugButtonManager",
@@ -62,7 +66,7 @@ def fps_counter():
     root = "FPSCounter"
     label = stretch("FPS", components=[dict(text("", SMALL, alignment="UpperLeft"), raycastTarget=False),
                                        {"type": "Fps", "textColor": WHITE, "style": "@%s/FPS:Text" % root}])
-    toggle = button("FPSToggle", "FPS", anchor=(0, 0.3), pos=(40, 0), size=(ROUND_BUTTON, ROUND_BUTTON),
+    toggle = button("FPSToggle", "FPS", anchor=(0, 0.5), pos=(40, 0), size=(ROUND_BUTTON, ROUND_BUTTON),
                     color=DIM, sprite="Circle", text_size=SMALL, pivot=(0, 0.5))
     counter = canvas(root, SORTING_ORDER, [label, toggle])
     counter["components"].append({"type": "FPSManager", "ToggleButton": "@%s/FPSToggle:Button" % root,
