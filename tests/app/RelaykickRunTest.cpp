@@ -1,11 +1,12 @@
 // Runs the real executable the way a player or CI would and checks what it leaves behind.
 
 #include "engine/store/SqliteKeyValueStore.h"
+#include "tests/app/RelaykickProcess.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,23 +14,8 @@
 namespace
 {
 
-struct RunResult
-{
-    int exitCode;
-    std::string output;
-};
-
-RunResult RunGame(const std::string& arguments)
-{
-    const std::string command = std::string(RELAYKICK_BIN) + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 512> buffer{};
-    while (pipe && fgets(buffer.data(), buffer.size(), pipe))
-        output += buffer.data();
-    const int status = pipe ? pclose(pipe) : -1;
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+using app_test::RunGame;
+using app_test::RunResult;
 
 class RelaykickRunTest : public ::testing::Test
 {
@@ -47,12 +33,12 @@ protected:
 
 TEST_F(RelaykickRunTest, TwoHeadlessRunsCountTwoLaunchesAndStayAtTheFirstLevel)
 {
-    const std::string args = "--headless --frames 120 --data-dir " + dataDir.string();
+    const std::string args = "--headless --frames 240 --data-dir " + dataDir.string();
     for (int run = 0; run < 2; ++run)
     {
         const RunResult result = RunGame(args);
         ASSERT_EQ(result.exitCode, 0) << result.output;
-        EXPECT_NE(result.output.find("120 frames"), std::string::npos) << result.output;
+        EXPECT_NE(result.output.find("240 frames"), std::string::npos) << result.output;
     }
     rk::SqliteKeyValueStore store(dataDir / "prefs.sqlite");
     EXPECT_EQ(store.GetInt("GameLaunchCount"), 2);
@@ -65,6 +51,7 @@ TEST_F(RelaykickRunTest, HeadlessAutoplayPlaysTheAskedLevelsAndReportsThem)
         RunGame("--headless --autoplay --levels 2 --seed 1 --data-dir " + dataDir.string());
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find("levels won 2, lost 0"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("levels started 2"), std::string::npos) << result.output;
     rk::SqliteKeyValueStore store(dataDir / "prefs.sqlite");
     // Both completions were stored, and their coins paid.
     EXPECT_EQ(store.GetInt("HighScoreLevel"), 3);
