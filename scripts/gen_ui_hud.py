@@ -6,8 +6,8 @@ The HUD is two canvases under the "HUD" object that carries the HUDManager: the 
 surface on a canvas below the menu screens, so their buttons win every tap, and everything the player
 reads on a canvas above them, so the counter and the coins flying into it stay in sight over a result
 screen. Nothing on the upper canvas takes taps. The top bar stays inside the top 250 units, clear of a
-notch, and fits a 1080-unit-wide canvas at level 444 with 1290000 coins; the hint sits under the welcome
-screen's start button (which spans 465..655 units from the bottom).
+notch, and fits a 1080-unit-wide canvas at level 444 with 1290000 coins; the hint keeps clear of the welcome
+screen's start button (460..665 units from the bottom while it pulses) and logo (from 910 up).
 
 Run `python3 scripts/gen_ui_hud.py` from the repository root after editing it.
 """
@@ -113,13 +113,14 @@ def combo_label():
 
 
 def hint():
-    """The first-play hint under the welcome screen's start button: a swinging finger below the words."""
+    """The first-play hint around the welcome screen's start button: the words in the gap above it (below
+    the logo), the finger swinging below it, over the kicker it stands for."""
     words = stretch("HintText", inset=16, components=[quiet(text("", 44, WHITE))])
     holder = rect("HintTextHolder", (0, 1), (0, 1), (HINT_REST_X, 0), HINT_TEXT_SIZE, pivot=(0, 1),
                   components=[quiet(image("", PILL, cornerRadius=HINT_TEXT_SIZE[1] / 2))], children=[words])
-    finger = rect("Finger", (0.5, 0), (0.5, 0), (-FINGER_SWING, FINGER / 2 + 10), (FINGER, FINGER),
+    finger = rect("Finger", (0.5, 0), (0.5, 0), (-FINGER_SWING, FINGER / 2), (FINGER, FINGER),
                   components=[quiet(image("Finger", WHITE, preserveAspect=True))])
-    return rect("Hint", (0.5, 0), (0.5, 0), (0, 130), (1080, 300), pivot=(0.5, 0), children=[holder, finger])
+    return rect("Hint", (0.5, 0), (0.5, 0), (0, 250), (1080, 650), pivot=(0.5, 0), children=[holder, finger])
 
 
 def display_canvas():
