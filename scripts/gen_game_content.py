@@ -2,14 +2,19 @@
 """Writes the game scene, the teammate and enemy prefabs and the level templates.
 
 The documents are long but regular (five skins per character, a dozen levels), so they are generated:
-edit the tables here and run `python3 scripts/gen_game_content.py` from the repository root.
+edit the tables here and run `python3 scripts/gen_game_content.py` from the repository root. Given a
+folder (`python3 scripts/gen_game_content.py OUT`), it writes there instead; a test compares that with the
+committed files.
 """
 import json
 import math
 import os
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
+# Where the documents go: the assets folder, unless a folder is given on the command line.
+OUTPUT = ASSETS
 
 # Layers: catch zones are what the ball's prediction ray sees; walls block walks and chases.
 LAYER_ZONE, LAYER_PLAYER, LAYER_BALL, LAYER_ENEMY, LAYER_FLOOR, LAYER_WALL = 8, 9, 10, 11, 12, 13
@@ -567,7 +572,7 @@ def game_scene(level_count):
 
 
 def write(path, document):
-    full = os.path.join(ASSETS, path)
+    full = os.path.join(OUTPUT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w") as f:
         json.dump(document, f, indent=1)
@@ -584,4 +589,6 @@ def main():
 
 
 if __name__ == "__main__":
+    if len(sys.argv) > 1:
+        OUTPUT = sys.argv[1]
     main()
