@@ -18,7 +18,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the game: the tests and benchmarks are built by the targets that run them.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target relaykick
 	./$(BUILD)/app/relaykick $(RUN_ARGS)
 
 test-release: build

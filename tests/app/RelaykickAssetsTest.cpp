@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,6 +24,21 @@ TEST(RelaykickAssets, TheGameRunsFromAnyFolder)
     ScratchFolder data;
     const RunResult result = RunGame("--headless --frames 240 --data-dir " + data.Arg(), "", "/");
     EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(rk::SqliteKeyValueStore(data.Path() / "prefs.sqlite").GetInt("GameLaunchCount"), 1);
+}
+
+TEST(RelaykickAssets, AnInstalledGameFindsItsAssetsInShareBesideBin)
+{
+    ScratchFolder prefix;
+    fs::create_directories(prefix.Path() / "bin");
+    fs::create_directories(prefix.Path() / "share");
+    fs::copy_file(RELAYKICK_BIN, prefix.Path() / "bin" / "relaykick");
+    fs::copy(fs::path(RK_SOURCE_DIR) / "assets", prefix.Path() / "share" / "relaykick",
+             fs::copy_options::recursive);
+    ScratchFolder data;
+    const std::string command = "cd / && " + (prefix.Path() / "bin" / "relaykick").string() +
+                                " --headless --frames 240 --data-dir " + data.Arg() + " >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(rk::SqliteKeyValueStore(data.Path() / "prefs.sqlite").GetInt("GameLaunchCount"), 1);
 }
 
