@@ -4,9 +4,11 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/core/World.h"
+#include "engine/scene/AssetPaths.h"
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 namespace rk
 {
@@ -15,7 +17,6 @@ namespace
 {
 struct LibraryState
 {
-    std::filesystem::path root = "assets";
     std::map<std::string, std::shared_ptr<AudioClip>> clips;
 };
 
@@ -37,7 +38,10 @@ std::shared_ptr<AudioClip> Create(const std::string& reference)
     auto device = AudioDevice::Acquire();
     if (auto samples = SoundSynth::ByName(reference))
         return AudioClip::FromSamples(device, reference, *samples);
-    return AudioClip::Load(device, (State().root / reference).string());
+    // Files are assets like any other: the same folder, and no way out of it.
+    if (!AssetPaths::IsValid(reference))
+        throw std::runtime_error("audio clip '" + reference + "': not a path inside the assets folder");
+    return AudioClip::Load(device, AssetPaths::Resolve(reference).string());
 }
 } // namespace
 
@@ -56,16 +60,6 @@ bool AudioLibrary::IsStockSound(const std::string& reference)
 {
     const auto& names = SoundSynth::Names();
     return std::find(names.begin(), names.end(), reference) != names.end();
-}
-
-void AudioLibrary::SetAssetRoot(std::filesystem::path root)
-{
-    State().root = std::move(root);
-}
-
-const std::filesystem::path& AudioLibrary::AssetRoot()
-{
-    return State().root;
 }
 
 void AudioLibrary::Clear()
