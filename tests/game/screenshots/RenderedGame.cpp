@@ -75,11 +75,15 @@ bool RenderedGame::Tap(const char* i_Control, float i_Seconds)
 {
     if (!RunUntil([&] { return ScreenControls::CentrePixel(i_Control).has_value(); }, i_Seconds))
         return false;
-    const glm::vec2 centre = *ScreenControls::CentrePixel(i_Control);
-    m_Pointer->PressAt(centre).ReleaseAt(centre);
+    TapAt(*ScreenControls::CentrePixel(i_Control));
+    return true;
+}
+
+void RenderedGame::TapAt(glm::vec2 i_Pixel)
+{
+    m_Pointer->PressAt(i_Pixel).ReleaseAt(i_Pixel);
     RunUntil([this] { return m_Pointer->PendingFrames() == 0; }, 1.f);
     Frame();
-    return true;
 }
 
 void RenderedGame::KickTurnedBy(float i_Degrees)

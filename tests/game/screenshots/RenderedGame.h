@@ -35,6 +35,8 @@ public:
     void Wait(float i_Seconds);
     // Taps the centre of the named control once it is on screen; false when it never shows in `i_Seconds`.
     bool Tap(const char* i_Control, float i_Seconds = 3.f);
+    // Presses and releases the finger at `i_Pixel` and lets the tap be handled.
+    void TapAt(glm::vec2 i_Pixel);
     // Kicks off with the start player turned by `i_Degrees` about the ball (positive: to the right).
     void KickTurnedBy(float i_Degrees);
     // The last frame's picture, also written as `i_Name`.png into `i_Folder`.

@@ -11,6 +11,7 @@
 #include "game/core/GameManager.h"
 #include "tests/game/integration/GameSceneFixture.h"
 
+#include <glm/vector_relational.hpp>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -90,16 +91,18 @@ public:
     void OpenSettings() { ASSERT_TRUE(Tap("SettingsButton")); }
     // Starts the level from the welcome screen.
     void Play() { StartLevel(); }
-    // Starts the level and wins it at once, as reaching the finish does.
+    // Starts the level, kicks the ball on and wins at once, as reaching the finish does.
     void Win()
     {
         StartLevel();
+        KickTurnedBy(0.f);
         Game()->LevelCompleted();
     }
-    // Starts the level and loses it with a continue left.
+    // Starts the level, kicks the ball on and loses with a continue left.
     void LoseWithRevive()
     {
         StartLevel();
+        KickTurnedBy(0.f);
         Game()->SimulateLevelFailedWithRevive();
     }
     // Starts the level and kicks the ball off the street.
@@ -124,6 +127,8 @@ protected:
         ASSERT_TRUE(RunUntil([] { return !ScreenControls::Visible("SplashBackground"); }, kShowUp))
             << "the splash never goes away";
         Screen().open(*this);
+        // A screen may show a control for its first frames and hide it until a delay passed.
+        RunUntil([] { return false; }, kSettle);
         ASSERT_TRUE(RunUntil([this] { return ScreenControls::Visible(Screen().marker) != nullptr; }, kShowUp))
             << Screen().marker << " never shows";
         RunUntil([] { return false; }, kSettle);
@@ -174,6 +179,28 @@ TEST_P(LayoutScene, NoTwoButtonsOverlap)
     ExpectApart(OfKind(m_Shown, ShownControl::Kind::Button), "buttons");
 }
 
+// One canvas over another (the HUD over a menu) may dim it with a full-screen backdrop, never hide parts.
+TEST_P(LayoutScene, NoOtherCanvasDrawsOverATextOrButton)
+{
+    const glm::vec2 screen(static_cast<float>(Size().width), static_cast<float>(Size().height));
+    for (std::size_t below = 0; below < m_Shown.size(); ++below)
+    {
+        const ShownControl& control = m_Shown[below];
+        if (control.kind == ShownControl::Kind::Image)
+            continue;
+        for (std::size_t above = below + 1; above < m_Shown.size(); ++above)
+        {
+            const ShownControl& cover = m_Shown[above];
+            const bool backdrop = glm::all(glm::lessThanEqual(cover.min, glm::vec2(kEdgeSlack))) &&
+                                  glm::all(glm::greaterThanEqual(cover.max, screen - kEdgeSlack));
+            if (cover.canvas == control.canvas || backdrop)
+                continue;
+            EXPECT_FALSE(Overlap(control, cover))
+                << Describe(cover) << " draws over " << Describe(control) << " on " << Where();
+        }
+    }
+}
+
 TEST_P(LayoutScene, EveryButtonIsAFingerWideTapTarget)
 {
     for (const ShownControl* button : OfKind(m_Shown, ShownControl::Kind::Button))
@@ -189,16 +216,20 @@ TEST_P(LayoutScene, TheMarkerControlIsAmongTheShownOnes)
     EXPECT_TRUE(ShownControls::BoxOf(m_Shown, Screen().marker).has_value()) << Where();
 }
 
-// The HUD's top bar holds the longest level name beside a seven-digit balance.
+// The HUD's top bar holds the longest level name beside a seven-digit balance, wherever it shows.
 TEST_P(LayoutScene, LevelNameAndCoinBalanceStayApart)
 {
-    if (std::string(Screen().name) != "Play")
-        GTEST_SKIP() << "the top bar is checked in play";
     const std::optional<ShownControl> level = ShownControls::BoxOf(m_Shown, "Level ID");
     const std::optional<ShownControl> coins = ShownControls::BoxOf(m_Shown, "Top Coins");
-    ASSERT_TRUE(level && coins) << "the top bar is not on screen at " << Where();
-    EXPECT_FALSE(Overlap(*level, *coins))
-        << Describe(*level) << " and " << Describe(*coins) << " on " << Where();
+    if (std::string(Screen().name) == "Play")
+    {
+        ASSERT_TRUE(level && coins) << "the top bar is not on screen at " << Where();
+    }
+    if (level && coins)
+    {
+        EXPECT_FALSE(Overlap(*level, *coins))
+            << Describe(*level) << " and " << Describe(*coins) << " on " << Where();
+    }
 }
 
 const WindowSize kSizes[] = {{540, 960}, {1080, 1920}, {1280, 720}};

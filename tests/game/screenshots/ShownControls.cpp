@@ -157,7 +157,7 @@ std::vector<ShownControl> ShownControls::Gather(const rk::Font& font)
         if (box.IsEmpty())
             continue;
         drawn.push_back({PathOf(*graphic.gameObject()), KindOf(graphic), graphic.raycastTarget, box.min,
-                         box.max, element.scaleFactor, &graphic});
+                         box.max, element.scaleFactor, &graphic, element.canvas});
         visible.push_back(graphic.DrawColor().a >= kVisibleAlpha);
     }
     std::vector<ShownControl> shown;

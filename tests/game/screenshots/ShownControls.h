@@ -11,6 +11,7 @@
 
 namespace rk
 {
+class Canvas;
 class Font;
 class Graphic;
 } // namespace rk
@@ -43,6 +44,8 @@ struct ShownControl
     float scaleFactor;
     // The drawn graphic (valid until the scene changes).
     const rk::Graphic* graphic;
+    // The root canvas it is drawn on.
+    const rk::Canvas* canvas;
 
     // The box's size in its canvas's units.
     glm::vec2 CanvasSize() const { return (max - min) / scaleFactor; }
