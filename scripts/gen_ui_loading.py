@@ -55,9 +55,8 @@ def splash_screen():
     """The splash manager over its canvas; the background starts hidden and the logo sits inside it, so
     a splash that is switched off shows nothing."""
     logo = icon("SplashLogo", "Logo", LOGO_SIZE, anchor=(0.5, 0.58))
-    # The splash only covers the view: taps reach the game starting behind it, as they would without it.
-    background = stretch("SplashBackground", components=[image("", SKY_TOP, raycastTarget=False)], children=[logo],
-                         active=False)
+    # The splash takes the taps it covers: nobody should start a level they cannot see yet.
+    background = stretch("SplashBackground", components=[image("", SKY_TOP)], children=[logo], active=False)
     splash = {"name": "SplashScreen", "components": [{"type": "SplashScreenManager", "ShowSplash": True}],
               "children": [canvas("SplashCanvas", SPLASH_SORTING_ORDER, [background])]}
     return {"format": 1, "objects": [splash]}

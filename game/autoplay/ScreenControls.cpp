@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 #include <glm/common.hpp>
 
@@ -81,7 +82,20 @@ std::optional<glm::vec2> ScreenControls::CentrePixel(std::string_view i_Name)
 {
     const rk::GameObject* control = Visible(i_Name);
     const rk::RectTransform* rect = control ? control->GetComponent<rk::RectTransform>() : nullptr;
-    return rect ? CentreOf(*rect) : std::nullopt;
+    const std::optional<glm::vec2> centre = rect ? CentreOf(*rect) : std::nullopt;
+    return centre && IsOnTop(*control, *centre) ? centre : std::nullopt;
+}
+
+bool ScreenControls::IsOnTop(const rk::GameObject& i_Control, glm::vec2 i_Pixel)
+{
+    // A control under the splash or another screen's backdrop is not what the finger would touch.
+    const rk::UiSystem* ui = rk::UiSystem::Current();
+    for (const rk::GameObject* hit = ui ? ui->Raycast(i_Pixel) : nullptr; hit; hit = hit->parent())
+    {
+        if (hit == &i_Control)
+            return true;
+    }
+    return false;
 }
 
 bool ScreenControls::IsShown(const rk::GameObject& i_Object)

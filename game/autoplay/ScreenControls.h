@@ -23,12 +23,15 @@ public:
     static bool IsOpen(std::string_view i_Name);
     // Whether the named control is on screen and takes taps.
     static bool IsTappable(std::string_view i_Name);
-    // Pixel (from the bottom-left) of the centre of the named control when it is on screen.
+    // Pixel (from the bottom-left) of the centre of the named control when it is on screen and nothing
+    // covers that centre.
     static std::optional<glm::vec2> CentrePixel(std::string_view i_Name);
 
 private:
     // Whether `i_Object` and its ancestors are scaled in and drawn.
     static bool IsShown(const rk::GameObject& i_Object);
+    // Whether a tap at `i_Pixel` reaches `i_Control` (or a part of it) rather than whatever lies above.
+    static bool IsOnTop(const rk::GameObject& i_Control, glm::vec2 i_Pixel);
     // Centre pixel of `i_Rect` through its canvas.
     static std::optional<glm::vec2> CentreOf(const rk::RectTransform& i_Rect);
 };

@@ -55,8 +55,9 @@ TEST_F(CameraProgressTest, ThrowShowsTheBallShotAndCatchTheCarrierLookingAtHisRe
 {
     LoadAtLevel(1);
     AutoplayBot bot(*pointer, 0);
+    // The splash, a look at the settings and the start come before the first throw.
     ASSERT_TRUE(PlayUntil(
-        bot, [this] { return Ball()->IsThrowed; }, 5.f));
+        bot, [this] { return Ball()->IsThrowed; }, 12.f));
     EXPECT_TRUE(Cameras()->m_BallCamera->enabled());
     EXPECT_FALSE(Cameras()->m_PlayerCamera->enabled());
     EXPECT_FLOAT_EQ(Cameras()->m_BallCameraTransposer->screenY, 0.5f);

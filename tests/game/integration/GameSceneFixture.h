@@ -33,7 +33,7 @@ public:
     // Runs frames until `i_Done` holds or `i_Seconds` of game time passed; whether it held.
     bool RunUntil(const std::function<bool()>& i_Done, float i_Seconds);
     // Taps the centre of the named control once it is on screen; false when it never shows in `i_Seconds`.
-    bool Tap(const char* i_Control, float i_Seconds = 3.f);
+    bool Tap(const char* i_Control, float i_Seconds = 6.f);
 
     rk::World world{1};
     rk::ScriptedPointer* pointer = nullptr;
