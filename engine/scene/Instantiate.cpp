@@ -8,6 +8,7 @@
 #include "engine/scene/SceneWriter.h"
 
 #include <optional>
+#include <random>
 
 namespace rk
 {
@@ -58,12 +59,15 @@ GameObject* Instantiate(const Prefab& prefab, const glm::vec3& position, const g
 void CheckInstantiate(const Prefab& prefab, const std::function<void(const GameObject&)>& inspect)
 {
     World& world = World::Current();
+    // Building draws from the world's random sequence; a check must not change how the run plays.
+    const std::mt19937 random = world.random();
     LoadTransaction transaction(world);
     SceneLoader loader(world, transaction);
     const GameObject* root = loader.BuildPrefab(prefab, nullptr);
     if (inspect)
         inspect(*root);
     transaction.Abort();
+    world.random() = random;
 }
 
 GameObject* Instantiate(const GameObject& original, Transform* parent)

@@ -20,7 +20,7 @@ GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
 GameObject* Instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation,
                         Transform* parent = nullptr);
 // Builds `prefab` as Instantiate would, hands the root to `inspect` (may throw SceneError), then destroys the
-// tree before it ever wakes: throws the SceneError that building would.
+// tree before it ever wakes, the world's random sequence as it was: throws the SceneError building would.
 void CheckInstantiate(const Prefab& prefab, const std::function<void(const GameObject&)>& inspect = {});
 // A copy of `original`'s tree: references inside it point to the copies, references outside stay.
 GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
