@@ -153,6 +153,16 @@ protected:
         return nullptr;
     }
 
+    // The pooled coin images on their way to the balance.
+    std::vector<const ShownControl*> FlyingCoins() const
+    {
+        std::vector<const ShownControl*> coins;
+        for (const ShownControl& control : m_Shown)
+            if (control.path.find("/CoinUI") != std::string::npos)
+                coins.push_back(&control);
+        return coins;
+    }
+
     // Where the graphic called `name` is on top of every other; fails the test when it is nowhere.
     glm::vec2 UncoveredPoint(const std::string& name) const
     {
@@ -298,16 +308,20 @@ TEST_F(MenuScreenshotTest, TheLevelCompletedScreenSendsCoinsFlyingToTheBalance)
     const std::optional<ShownControl> decline = ShownControls::BoxOf(m_Shown, "No Thanks Button");
     ASSERT_TRUE(decline.has_value());
     m_Game->TapAt((decline->min + decline->max) * 0.5f);
-    ASSERT_TRUE(m_Game->RunUntil([this] { return m_Game->World().Find("CoinUI") != nullptr; }, kShowUp));
+    ASSERT_TRUE(m_Game->RunUntil(
+        [this]
+        {
+            m_Shown = ShownControls::Gather(*s_Font);
+            return !FlyingCoins().empty();
+        },
+        kShowUp));
     m_Game->Wait(0.25f);
     Shoot("level_completed");
     ExpectTextDrawn("Title");
     int golden = 0;
-    for (const ShownControl& coin : m_Shown)
+    for (const ShownControl* coin : FlyingCoins())
     {
-        if (!coin.path.ends_with("CoinUI"))
-            continue;
-        const glm::vec3 middle = Median(m_Picture, (coin.min + coin.max) * 0.5f, 1);
+        const glm::vec3 middle = Median(m_Picture, (coin->min + coin->max) * 0.5f, 1);
         golden += middle.r > 0.6f && middle.r > middle.b + 0.25f ? 1 : 0;
     }
     EXPECT_GT(golden, 0) << "no golden coin in flight";
