@@ -215,7 +215,7 @@ int GameApp::Outcome() const
 {
     if (const std::optional<int> signal = StopSignals::Received())
     {
-        std::cout << "relaykick: stopped by " << StopSignals::NameOf(*signal) << '\n';
+        std::cout << "relaykick: stopped by " << StopSignals::NameOf(*signal) << std::endl;
         return StopSignals::ExitStatusOf(*signal);
     }
     if (!m_LoadFailure.empty())

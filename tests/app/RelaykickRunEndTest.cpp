@@ -46,7 +46,9 @@ TEST_P(RelaykickSignalTest, EndsAtTheNextFrameWithTheStoreSavedAndTheSummaryPrin
 {
     ScratchFolder data;
     // The tests' environment names SDL's offscreen driver, so a run without --headless opens a real window.
-    RelaykickProcess game(std::string(GetParam().arguments) + " --data-dir " + data.Arg());
+    // Mesa's software driver keeps memory to the end of the process, which a sanitizer build would report.
+    RelaykickProcess game(std::string(GetParam().arguments) + " --data-dir " + data.Arg(),
+                          "ASAN_OPTIONS=detect_leaks=0");
     std::this_thread::sleep_for(GetParam().play);
     game.Signal(GetParam().signal);
     const std::optional<RunResult> result = game.Wait(5s);
@@ -62,13 +64,12 @@ TEST_P(RelaykickSignalTest, EndsAtTheNextFrameWithTheStoreSavedAndTheSummaryPrin
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, RelaykickSignalTest,
-    ::testing::Values(SignalCase{"HeadlessBotInterrupted", "--headless --autoplay", SIGINT, 1500ms},
-                      SignalCase{"HeadlessBotTerminated", "--headless --autoplay", SIGTERM, 1500ms},
-                      SignalCase{"HeadlessFramesInterrupted", "--headless --frames 1000000000", SIGINT,
-                                 1500ms},
+    ::testing::Values(SignalCase{"HeadlessBotInterrupted", "--headless --autoplay", SIGINT, 3s},
+                      SignalCase{"HeadlessBotTerminated", "--headless --autoplay", SIGTERM, 3s},
+                      SignalCase{"HeadlessFramesInterrupted", "--headless --frames 1000000000", SIGINT, 3s},
                       // A software-rendered window shows the loading scene for a few seconds first.
-                      SignalCase{"WindowTerminated", "", SIGTERM, 8s},
-                      SignalCase{"WindowInterrupted", "", SIGINT, 8s}),
+                      SignalCase{"WindowTerminated", "", SIGTERM, 10s},
+                      SignalCase{"WindowInterrupted", "", SIGINT, 10s}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RelaykickRunEnd, WithoutADisplayAShortDemoPlaysInATemporaryFolder)
@@ -148,7 +149,8 @@ TEST(RelaykickRunEnd, AScreenshotWhoseTimeNeverComesFailsWithOneLine)
     ScratchFolder data;
     const fs::path shot = data.Path() / "shot.png";
     const RunResult result =
-        RunGame("--frames 10 --screenshot " + shot.string() + " --at 5 --data-dir " + data.Arg());
+        RunGame("--frames 10 --screenshot " + shot.string() + " --at 5 --data-dir " + data.Arg(),
+                "ASAN_OPTIONS=detect_leaks=0");
     EXPECT_EQ(result.exitCode, 1) << result.output;
     EXPECT_NE(result.output.find("before the screenshot at 5 s"), std::string::npos) << result.output;
     EXPECT_FALSE(fs::exists(shot));
