@@ -76,6 +76,8 @@ void RenderSystem::DrawLabels()
 
 void RenderSystem::OnRender()
 {
+    if (!m_Drawing)
+        return;
     CollectScene();
     m_Renderer->Render(m_Queue, {m_World.screen().width, m_World.screen().height});
 }

@@ -33,8 +33,11 @@ public:
     void OnFrameStart(float unscaledDt) override;
     // Draws the scene's text labels into the 2D layer, under whatever UI draws after them.
     void OnUI(float unscaledDt) override;
-    // Gathers the scene and renders the frame.
+    // Gathers the scene and renders the frame, unless drawing is off.
     void OnRender() override;
+    // Turns the drawing of frames on or off (on at first): a run fast-forwarded to the moment worth a
+    // picture need not pay for every frame before it.
+    void SetDrawing(bool drawing) { m_Drawing = drawing; }
     // Adds the scene's enabled components to the draw list (what OnRender draws).
     void CollectScene();
     // Adds every enabled text label to the 2D layer, in the order they were enabled.
@@ -49,6 +52,8 @@ private:
     std::unique_ptr<IRenderer> m_Renderer;
     // This frame's draw list, reused between frames.
     RenderQueue m_Queue;
+    // Whether OnRender draws.
+    bool m_Drawing = true;
 };
 
 } // namespace rk

@@ -26,14 +26,18 @@ constexpr float kFrame = 1.f / 60.f;
 constexpr float kPointerY = 300.f;
 } // namespace
 
-GameSession::GameSession(std::unique_ptr<rk::KeyValueStore> i_Store)
+GameSession::GameSession(GameSessionSetup i_Setup)
 {
     RegisterAllTypes();
     rk::AssetPaths::SetRoot(std::filesystem::path(RK_SOURCE_DIR) / "assets");
-    if (i_Store)
-        rk::PlayerPrefs::Install(world, std::move(i_Store));
+    world.screen().width = i_Setup.screen.x;
+    world.screen().height = i_Setup.screen.y;
+    if (i_Setup.store)
+        rk::PlayerPrefs::Install(world, std::move(i_Setup.store));
     rk::TweenManager::Of(world);
-    world.AddSystem(std::make_unique<rk::RenderSystem>(world, std::make_unique<rk::NullRenderer>(), nullptr));
+    if (!i_Setup.renderer)
+        i_Setup.renderer = std::make_unique<rk::NullRenderer>();
+    world.AddSystem(std::make_unique<rk::RenderSystem>(world, std::move(i_Setup.renderer), i_Setup.font));
     auto scripted = std::make_unique<rk::ScriptedPointer>();
     pointer = scripted.get();
     world.AddSystem(std::make_unique<rk::InputSystem>(std::move(scripted)));
@@ -45,10 +49,15 @@ void GameSession::LoadAtLevel(int i_Level)
     Load();
 }
 
-void GameSession::Load()
+void GameSession::Load(const std::string& i_Scene)
 {
-    rk::SceneManager::LoadScene("scenes/Game.json");
+    rk::SceneManager::LoadScene(i_Scene);
     Frame();
+}
+
+void GameSession::Wait(float i_Seconds)
+{
+    RunUntil([] { return false; }, i_Seconds);
 }
 
 void GameSession::Frame()
@@ -71,21 +80,25 @@ bool GameSession::RunUntil(const std::function<bool()>& i_Done, float i_Seconds)
 void GameSceneFixture::StartLevel()
 {
     ASSERT_TRUE(Tap("Tap To Start"));
-    RunUntil([] { return false; }, 0.3f);
+    Wait(0.3f);
 }
 
 bool GameSession::Tap(const char* i_Control, float i_Seconds)
 {
     if (!RunUntil([&] { return ScreenControls::CentrePixel(i_Control).has_value(); }, i_Seconds))
         return false;
-    const glm::vec2 centre = *ScreenControls::CentrePixel(i_Control);
-    pointer->PressAt(centre).ReleaseAt(centre);
-    RunUntil([this] { return pointer->PendingFrames() == 0; }, 1.f);
-    Frame();
+    TapAt(*ScreenControls::CentrePixel(i_Control));
     return true;
 }
 
-void GameSceneFixture::KickTurnedBy(float i_Degrees)
+void GameSession::TapAt(glm::vec2 i_Pixel)
+{
+    pointer->PressAt(i_Pixel).ReleaseAt(i_Pixel);
+    RunUntil([this] { return pointer->PendingFrames() == 0; }, 1.f);
+    Frame();
+}
+
+void GameSession::KickTurnedBy(float i_Degrees)
 {
     // The kicker circles the ball by (pointer dx) x (fixed step) degrees per physics step.
     const float dx = i_Degrees / world.time().fixedDeltaTime;

@@ -137,7 +137,7 @@ TEST_F(GameplayRulesTest, FallingTileCarryingTheBallFailsTheLevel)
     // The tile shakes for a second and fails the level as it drops, well before the contact rule.
     EXPECT_FALSE(RunUntil([this] { return IsOver(); }, 0.8f));
     EXPECT_TRUE(RunUntil([this] { return IsOver(); }, 1.0f));
-    RunUntil([] { return false; }, 0.8f);
+    Wait(0.8f);
     EXPECT_LT(tile->position().y, -10.f);
 }
 
@@ -153,7 +153,7 @@ TEST_F(GameplayRulesTest, ThrowThroughTheTripleTargetSetsTheMultiplierAndComplet
             return Game()->GameState == eGameState::Finished;
         },
         40.f));
-    RunUntil([] { return false; }, 0.4f);
+    Wait(0.4f);
     EXPECT_EQ(Levels()->ComboMultiplier, 3);
     EXPECT_EQ(completions.count, 1);
 }

@@ -39,7 +39,7 @@ protected:
         StartLevel();
         Levels()->ComboMultiplier = i_Multiplier;
         Game()->LevelCompleted();
-        RunUntil([] { return false; }, GameConfig::Instance()->ComboCircles.TextAppearDuration + 0.1f);
+        Wait(GameConfig::Instance()->ComboCircles.TextAppearDuration + 0.1f);
     }
 };
 

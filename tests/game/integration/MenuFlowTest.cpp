@@ -50,12 +50,6 @@ protected:
             },
             i_Seconds);
     }
-
-    // Runs frames for `i_Seconds` of game time.
-    void Wait(float i_Seconds)
-    {
-        RunUntil([] { return false; }, i_Seconds);
-    }
 };
 
 TEST_F(MenuFlowTest, WinPaysTheLevelOnceThroughNoThanksAndWelcomesTheNextLevel)
@@ -122,7 +116,9 @@ protected:
     // A run of the game on the save file.
     std::unique_ptr<GameSession> Launch() const
     {
-        auto session = std::make_unique<GameSession>(std::make_unique<rk::SqliteKeyValueStore>(m_Save));
+        GameSessionSetup setup;
+        setup.store = std::make_unique<rk::SqliteKeyValueStore>(m_Save);
+        auto session = std::make_unique<GameSession>(std::move(setup));
         session->Load();
         return session;
     }
