@@ -130,10 +130,14 @@ def teammate_prefab():
             {"name": "KickSpot", "transform": {"position": [0, -0.68, 0.75]}},
             {"name": "UpperMark", "transform": {"position": [0, 1.2, 0]}},
             {"name": "LowerMark", "transform": {"position": [0, 0.1, 0]}},
+            # Hidden until a catch clip shows it. Squashed onto the floor: the controller's points sit
+            # between 0.3 and 0.5 below the body's centre, a tenth of that above the ground here.
             {"name": "AimLine", "active": True,
-             "components": [{"type": "LineRenderer", "positions": [[0, -0.5, 0], [0, -0.5, 0]],
-                             "startWidth": 0.35, "endWidth": 0.1, "startColor": [1, 1, 1, 0.95],
-                             "endColor": [1, 1, 1, 0.2], "useWorldSpace": False}]},
+             "transform": {"position": [0, -0.9, 0], "scale": [1, 0.1, 1]},
+             "components": [{"type": "LineRenderer", "enabled": False,
+                             "positions": [[0, -0.5, 0], [0, -0.5, 0]],
+                             "startWidth": 0.9, "endWidth": 0.05, "startColor": [1, 0.95, 0.35, 0.95],
+                             "endColor": [1, 1, 1, 0.15], "useWorldSpace": False}]},
             particle("Zone", [0, -0.95, 0], zone_ring())]}]}
 
 

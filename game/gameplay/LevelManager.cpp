@@ -48,6 +48,10 @@ constexpr float kEnemyGraceSeconds = 0.25f;
 void LevelManager::OnWakeEvent()
 {
     Singleton<LevelManager>::OnWakeEvent();
+    // The first level wears the previous skins, so the first completion's draw, which avoids them,
+    // never dresses the second level like the first.
+    SelectedPlayerSkin = PreviousSelectedPlayerSkin;
+    SelectedEnemySkin = PreviousSelectedEnemySkin;
     for (const auto& levelTemplate : GameConfig::Instance()->Levels.LevelTemplates)
     {
         if (!levelTemplate)

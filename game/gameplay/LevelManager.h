@@ -45,9 +45,9 @@ public:
 
     // The ball crossed the finish trigger: enemies stop, and a ball falling out completes the level.
     bool EndSequenceStarted = false;
-    // Teammate skin while skins are random; applies from the next rebuild on.
+    // Teammate skin while skins are random; applies from the next rebuild on; the previous one at launch.
     eCharacterType SelectedPlayerSkin = eCharacterType::AmongUs;
-    // Enemy skin drawn together with the teammate skin.
+    // Enemy skin drawn together with the teammate skin; the previous one at launch.
     eCharacterType SelectedEnemySkin = eCharacterType::AmongUs;
     // Coin multiplier won at the finish targets; 1 after every rebuild.
     int ComboMultiplier = 1;

@@ -396,10 +396,16 @@ void PlayerController::RotateCompleted()
     m_PlayerState = ePlayerStates::CarryingBall;
     SetLinePoint(1, {0.f, -0.5f, 0.f});
     m_IsActive = true;
+    // A drag that starts before the catch clip's line event, or a catch without a catch clip, would
+    // otherwise aim with no line at all.
+    ActivateLine();
 }
 
 void PlayerController::ThrowBall()
 {
+    // The aim is spent: a thrower left showing his line reads as the one who aims next.
+    if (m_Line)
+        m_Line->SetEnabled(false);
     BallManager::Instance()->ReleaseBall(transform()->forward());
     LevelManager::Instance()->BallReleased();
 }

@@ -20,12 +20,14 @@ void ProgressManager::OnEnable()
 {
     GameManagerBase::OnGameReset.Subscribe(this, &ProgressManager::GameManager_OnGameReset);
     GameManagerBase::OnLevelStarted.Subscribe(this, &ProgressManager::GameManager_OnLevelStarted);
+    GameManagerBase::OnLevelCompleted.Subscribe(this, &ProgressManager::GameManager_OnLevelCompleted);
 }
 
 void ProgressManager::OnDisable()
 {
     GameManagerBase::OnGameReset.Unsubscribe(this, &ProgressManager::GameManager_OnGameReset);
     GameManagerBase::OnLevelStarted.Unsubscribe(this, &ProgressManager::GameManager_OnLevelStarted);
+    GameManagerBase::OnLevelCompleted.Unsubscribe(this, &ProgressManager::GameManager_OnLevelCompleted);
 }
 
 void ProgressManager::GameManager_OnLevelStarted()
@@ -55,6 +57,18 @@ void ProgressManager::Update()
         SetSliderValue(m_Distance - remaining);
         return;
     }
+    ShowFull();
+}
+
+void ProgressManager::GameManager_OnLevelCompleted()
+{
+    // The outer targets stand farther than the full-bar distance from the finish point, so a win
+    // through one of them would otherwise leave the bar short of its end.
+    ShowFull();
+}
+
+void ProgressManager::ShowFull()
+{
     m_IsCompleted = true;
     SetSliderValue(m_Distance);
 }

@@ -23,7 +23,7 @@ public:
     // Tracking stopped.
     bool m_IsCompleted = true;
 
-    // Follows level starts and game resets.
+    // Follows level starts, wins and game resets.
     void OnEnable() override;
     // Stops following them.
     void OnDisable() override;
@@ -35,6 +35,10 @@ private:
     void GameManager_OnLevelStarted();
     // Stops tracking and empties the bar.
     void GameManager_OnGameReset();
+    // A won level reads full, whichever target the ball went through.
+    void GameManager_OnLevelCompleted();
+    // Stops tracking with the bar full.
+    void ShowFull();
     // The ball's current distance to the recorded finish.
     float BallDistance() const;
     // Sets the slider's value when there is a slider.
