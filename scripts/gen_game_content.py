@@ -143,20 +143,23 @@ def teammate_prefab():
 
 def enemy_prefab():
     root = "Enemy"
-    # One model drives every skin entry: the enemy's single animator must animate what is shown.
-    model, _ = skin_model("StrongStickman", ENEMY, None)
-    model["name"] = "Model"
-    model["transform"]["position"] = [0, 0, 0]
+    models = []
+    for skin in SKINS:
+        model, _ = skin_model(skin, ENEMY, None)
+        model["transform"]["position"] = [0, 0, 0]
+        models.append(model)
+    # The selector hands the controller the animator of the skin it shows; this one until then.
+    default_skin = SKINS[2]
     return {"format": 1, "objects": [{
         "name": root, "layer": LAYER_ENEMY,
         "components": [
             {"type": "Rigidbody", "mass": 60, "useGravity": False, "isKinematic": True},
             {"type": "BoxCollider", "isTrigger": True, "center": [0, 1.0, 0], "size": [1.0, 2.0, 1.0]},
-            {"type": "EnemyTypeSelector", "Enemies": ["@%s/Model" % root] * len(SKINS)},
+            {"type": "EnemyTypeSelector", "Enemies": ["@%s/%s" % (root, skin) for skin in SKINS]},
             {"type": "EnemyController", "m_Rigidbody": "@%s:Rigidbody" % root,
-             "m_Animator": "@%s/Model:Animator" % root, "m_Collider": "@%s:BoxCollider" % root,
+             "m_Animator": "@%s/%s:Animator" % (root, default_skin), "m_Collider": "@%s:BoxCollider" % root,
              "Mask": 1 << LAYER_WALL}],
-        "children": [model]}]}
+        "children": models}]}
 
 
 def box(name, position, scale, color, layer=None, collider=True, extra=None, rotation=None):

@@ -1,8 +1,10 @@
 #include "game/gameplay/EnemyTypeSelector.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/FieldTable.h"
 #include "game/config/GameConfig.h"
+#include "game/gameplay/EnemyController.h"
 #include "game/gameplay/LevelManager.h"
 
 void EnemyTypeSelector::OnEnable()
@@ -25,6 +27,9 @@ void EnemyTypeSelector::ActivateSkin(int i_SkinIndex)
     if (!model)
         return;
     model->SetActive(true);
+    // Each skin is a model with its own animator: the chase, the jump and the freeze must move the one shown.
+    if (auto* enemy = GetComponent<EnemyController>())
+        enemy->m_Animator = model->GetComponent<rk::Animator>();
     const auto& types = GameConfig::Instance()->Enemy.EnemyTypes;
     if (static_cast<std::size_t>(i_SkinIndex) < types.size())
         m_EnemyScale = glm::vec3(types[static_cast<std::size_t>(i_SkinIndex)].CharacterScale);

@@ -25,6 +25,7 @@ public:
 
     // Picks the skin: the level manager's previous random enemy skin, or the fixed one.
     void OnEnable() override;
-    // Hides every model, shows entry `i_SkinIndex` at its configured uniform scale.
+    // Hides every model, shows entry `i_SkinIndex` at its configured uniform scale, and makes its animator
+    // the one the enemy's controller drives.
     void ActivateSkin(int i_SkinIndex);
 };

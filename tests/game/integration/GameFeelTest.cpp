@@ -218,4 +218,42 @@ TEST_F(GameFeelTest, SecondLevelOfALaunchWearsANewTeammateSkin)
     EXPECT_NE(ShownSkin(*Levels()->Players.back()), first);
 }
 
+// The shapes a model is drawn with: each one's name and local scale, in tree order.
+std::string ShapesOf(const rk::GameObject& i_Model)
+{
+    std::string shapes;
+    for (const auto& child : i_Model.children())
+    {
+        if (child->GetComponent<rk::MeshRenderer>())
+        {
+            const glm::vec3 scale = child->transform()->localScale();
+            shapes += child->name + "(" + std::to_string(scale.x) + "," + std::to_string(scale.y) + "," +
+                      std::to_string(scale.z) + ")";
+        }
+        shapes += ShapesOf(*child);
+    }
+    return shapes;
+}
+
+TEST_F(GameFeelTest, EnemySkinsAreModelsOfTheirOwnThatTheControllerAnimates)
+{
+    LoadAtLevel(3);
+    StartLevel();
+    EnemyTypeSelector* enemy = world.FindObjectOfType<EnemyTypeSelector>();
+    ASSERT_NE(enemy, nullptr);
+    auto* controller = enemy->GetComponent<EnemyController>();
+    std::set<std::string> looks;
+    for (int skin = 0; skin < static_cast<int>(enemy->Enemies.size()); ++skin)
+    {
+        enemy->ActivateSkin(skin);
+        rk::GameObject* shown = enemy->Enemies[static_cast<std::size_t>(skin)].Get();
+        looks.insert(ShapesOf(*shown));
+        ASSERT_TRUE(controller->m_Animator) << "skin " << skin;
+        EXPECT_EQ(controller->m_Animator->gameObject(), shown) << "skin " << skin;
+        controller->ActivateEnemy();
+        EXPECT_EQ(controller->m_Animator->CurrentStateName(), "Idlev2") << "skin " << skin;
+    }
+    EXPECT_EQ(looks.size(), enemy->Enemies.size());
+}
+
 } // namespace
