@@ -1,10 +1,28 @@
 #include "engine/log/Log.h"
 
+#include <spdlog/spdlog.h>
+
 namespace rk
 {
 
 namespace
 {
+spdlog::level::level_enum ToSpdlog(LogLevel level)
+{
+    switch (level)
+    {
+    case LogLevel::Debug:
+        return spdlog::level::debug;
+    case LogLevel::Info:
+        return spdlog::level::info;
+    case LogLevel::Warn:
+        return spdlog::level::warn;
+    case LogLevel::Error:
+        break;
+    }
+    return spdlog::level::err;
+}
+
 bool g_Enabled = true;
 bool g_Quiet = false;
 
@@ -34,6 +52,17 @@ void Log::SetQuiet(bool quiet)
 {
     g_Quiet = quiet;
     ApplyLevel();
+}
+
+bool Log::Passes(LogLevel level)
+{
+    return spdlog::default_logger_raw()->should_log(ToSpdlog(level));
+}
+
+void Log::WriteFormatted(LogLevel level, fmt::string_view format, fmt::format_args args)
+{
+    const std::string message = fmt::vformat(format, args);
+    spdlog::default_logger_raw()->log(ToSpdlog(level), spdlog::string_view_t(message));
 }
 
 } // namespace rk
