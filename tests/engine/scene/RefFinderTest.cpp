@@ -128,21 +128,10 @@ TEST_P(MissingControlTest, StopsTheLoadNamingFilePathAndControlAndLeavesNothing)
     EXPECT_EQ(error.file(), "inline.json");
     EXPECT_EQ(error.jsonPath(), c.path);
     EXPECT_EQ(error.message(), c.message);
-    const std::vector<rk::GameObject*> objects = AllObjects();
-    ASSERT_EQ(objects.size(), 1u);
-    EXPECT_EQ(objects[0]->name, "Survivor");
-    EXPECT_TRUE(Log().empty()) << Log().front();
+    ExpectOnlyTheSurvivor();
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, MissingControlTest, ::testing::ValuesIn(kMissing),
-                         [](const auto& info)
-                         {
-                             std::string name = info.param.label;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Documents, MissingControlTest, ::testing::ValuesIn(kMissing), LabelName{});
 
 TEST_F(RefFinderTest, EveryInstanceOfAPrefabFindsItsOwnControls)
 {

@@ -5,6 +5,7 @@
 #include "engine/scene/ObjectPath.h"
 #include "engine/scene/SceneManager.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 
@@ -65,6 +66,22 @@ rk::GameObject* SceneFixture::At(const std::string& path)
     for (const auto& root : world.ActiveScene().roots())
         roots.emplace_back(root->name, root.get());
     return rk::ObjectPath::FindObject(path, roots);
+}
+
+void SceneFixture::ExpectOnlyTheSurvivor()
+{
+    const std::vector<rk::GameObject*> objects = AllObjects();
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_EQ(objects[0]->name, "Survivor");
+    EXPECT_TRUE(Log().empty()) << Log().front();
+}
+
+std::string LabelName::Sanitised(std::string label)
+{
+    for (char& ch : label)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return label;
 }
 
 } // namespace scene_test

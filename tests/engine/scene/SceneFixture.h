@@ -31,9 +31,22 @@ protected:
     std::vector<rk::GameObject*> AllObjects();
     // The object at `path` ("Root/Child") in the active scene.
     rk::GameObject* At(const std::string& path);
+    // Fails the test unless the one object left is the earlier scene's "Survivor" and nothing was logged.
+    void ExpectOnlyTheSurvivor();
 
     std::filesystem::path m_Assets;
     rk::World world{7};
+};
+
+// A test name made of a case's label, with every character that is not a letter or digit turned into '_'.
+struct LabelName
+{
+    template <class ParamInfo>
+    std::string operator()(const ParamInfo& info) const
+    {
+        return Sanitised(info.param.label);
+    }
+    static std::string Sanitised(std::string label);
 };
 
 } // namespace scene_test

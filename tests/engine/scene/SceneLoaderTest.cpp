@@ -180,23 +180,12 @@ TEST_P(BrokenDocumentTest, StopsWithOneErrorAndLeavesNothingOfTheLoad)
     EXPECT_EQ(error.file(), "inline.json");
     EXPECT_EQ(error.jsonPath(), c.path);
     EXPECT_NE(error.message().find(c.message), std::string::npos) << error.what();
-    const std::vector<rk::GameObject*> objects = AllObjects();
-    ASSERT_EQ(objects.size(), 1u);
-    EXPECT_EQ(objects[0]->name, "Survivor");
-    EXPECT_TRUE(Log().empty()) << Log().front();
+    ExpectOnlyTheSurvivor();
     EXPECT_EQ(world.ActiveScene().name(), "inline");
     EXPECT_EQ(world.Scenes().size(), 2u); // the surviving scene and the keep-alive one
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, BrokenDocumentTest, ::testing::ValuesIn(kBroken),
-                         [](const auto& info)
-                         {
-                             std::string name = info.param.label;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Documents, BrokenDocumentTest, ::testing::ValuesIn(kBroken), LabelName{});
 
 TEST_F(SceneLoaderTest, DeeplyNestedObjectsAreRejectedNotOverflowed)
 {
