@@ -29,6 +29,16 @@ Vec2Property LocalPosition(RectTransform* r)
     return {[r] { return r->LocalPosition(); }, [r](glm::vec2 v) { r->SetLocalPosition(v); }};
 }
 
+Vec2Property WorldPosition(RectTransform* r)
+{
+    return {[r] { return r->WorldPosition(); }, [r](glm::vec2 v) { r->SetWorldPosition(v); }};
+}
+
+Vec2Property SizeOf(RectTransform* r)
+{
+    return {[r] { return r->Size(); }, [r](glm::vec2 v) { r->SetSize(v); }};
+}
+
 TweenHandle VectorTween(RectTransform* r, const Vec2Property& property, glm::vec2 end, float duration)
 {
     if (!r)
@@ -55,25 +65,22 @@ TweenHandle AxisTween(RectTransform* r, const Vec2Property& property, int axis, 
 
 TweenHandle UiTweens::Size(RectTransform* rect, glm::vec2 end, float duration)
 {
-    if (!rect)
-        return {};
-    return VectorTween(rect, {[rect] { return rect->Size(); }, [rect](glm::vec2 v) { rect->SetSize(v); }},
-                       end, duration);
+    return VectorTween(rect, SizeOf(rect), end, duration);
 }
 
 TweenHandle UiTweens::AnchorPos(RectTransform* rect, glm::vec2 end, float duration)
 {
-    return rect ? VectorTween(rect, AnchoredPosition(rect), end, duration) : TweenHandle{};
+    return VectorTween(rect, AnchoredPosition(rect), end, duration);
 }
 
 TweenHandle UiTweens::AnchorPosX(RectTransform* rect, float end, float duration)
 {
-    return rect ? AxisTween(rect, AnchoredPosition(rect), 0, end, duration) : TweenHandle{};
+    return AxisTween(rect, AnchoredPosition(rect), 0, end, duration);
 }
 
 TweenHandle UiTweens::AnchorPosY(RectTransform* rect, float end, float duration)
 {
-    return rect ? AxisTween(rect, AnchoredPosition(rect), 1, end, duration) : TweenHandle{};
+    return AxisTween(rect, AnchoredPosition(rect), 1, end, duration);
 }
 
 TweenHandle UiTweens::AnchorPos3D(RectTransform* rect, glm::vec3 end, float duration)
@@ -83,26 +90,22 @@ TweenHandle UiTweens::AnchorPos3D(RectTransform* rect, glm::vec3 end, float dura
 
 TweenHandle UiTweens::LocalMove(RectTransform* rect, glm::vec2 end, float duration)
 {
-    return rect ? VectorTween(rect, LocalPosition(rect), end, duration) : TweenHandle{};
+    return VectorTween(rect, LocalPosition(rect), end, duration);
 }
 
 TweenHandle UiTweens::LocalMoveX(RectTransform* rect, float end, float duration)
 {
-    return rect ? AxisTween(rect, LocalPosition(rect), 0, end, duration) : TweenHandle{};
+    return AxisTween(rect, LocalPosition(rect), 0, end, duration);
 }
 
 TweenHandle UiTweens::LocalMoveY(RectTransform* rect, float end, float duration)
 {
-    return rect ? AxisTween(rect, LocalPosition(rect), 1, end, duration) : TweenHandle{};
+    return AxisTween(rect, LocalPosition(rect), 1, end, duration);
 }
 
 TweenHandle UiTweens::WorldMove(RectTransform* rect, glm::vec2 end, float duration)
 {
-    if (!rect)
-        return {};
-    return VectorTween(
-        rect, {[rect] { return rect->WorldPosition(); }, [rect](glm::vec2 v) { rect->SetWorldPosition(v); }},
-        end, duration);
+    return VectorTween(rect, WorldPosition(rect), end, duration);
 }
 
 TweenHandle UiTweens::Color(Graphic* graphic, glm::vec4 end, float duration)
