@@ -24,29 +24,29 @@ void CoinLerpAnim::Animate(rk::RectTransform* i_TargetTransform, const CoinLerpA
 
 void CoinLerpAnim::InitialScale()
 {
-    rk::UiTweens::Size(rectTransform.Get(), glm::vec2(m_LerpData.InitialSizeDeltaAmount),
-                       m_LerpData.InitialSizeDeltaDuration)
-        .SetEase(m_LerpData.InitialSizeDeltaEase)
-        .SetId(this)
-        .OnComplete([this] { MoveOffset(); });
+    Chain(rk::UiTweens::Size(rectTransform.Get(), glm::vec2(m_LerpData.InitialSizeDeltaAmount),
+                             m_LerpData.InitialSizeDeltaDuration),
+          m_LerpData.InitialSizeDeltaEase, &CoinLerpAnim::MoveOffset);
 }
 
 void CoinLerpAnim::MoveOffset()
 {
-    rk::UiTweens::AnchorPos(rectTransform.Get(), glm::vec2(m_LerpData.MoveOffset), m_LerpData.MoveDuration)
-        .SetRelative()
-        .SetEase(m_LerpData.MoveEase)
-        .SetId(this)
-        .OnComplete([this] { FinalScale(); });
+    Chain(rk::UiTweens::AnchorPos(rectTransform.Get(), glm::vec2(m_LerpData.MoveOffset),
+                                  m_LerpData.MoveDuration)
+              .SetRelative(),
+          m_LerpData.MoveEase, &CoinLerpAnim::FinalScale);
 }
 
 void CoinLerpAnim::FinalScale()
 {
-    rk::UiTweens::Size(rectTransform.Get(), glm::vec2(m_LerpData.FinalSizeDeltaAmount),
-                       m_LerpData.FinalSizeDeltaDuration)
-        .SetEase(m_LerpData.FinalSizeDeltaEase)
-        .SetId(this)
-        .OnComplete([this] { Fly(); });
+    Chain(rk::UiTweens::Size(rectTransform.Get(), glm::vec2(m_LerpData.FinalSizeDeltaAmount),
+                             m_LerpData.FinalSizeDeltaDuration),
+          m_LerpData.FinalSizeDeltaEase, &CoinLerpAnim::Fly);
+}
+
+void CoinLerpAnim::Chain(rk::TweenHandle i_Step, rk::Ease i_Ease, void (CoinLerpAnim::*i_Next)())
+{
+    i_Step.SetEase(i_Ease).SetId(this).OnComplete([this, i_Next] { (this->*i_Next)(); });
 }
 
 void CoinLerpAnim::Fly()

@@ -3,6 +3,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Fields.h"
+#include "engine/tween/TweenHandle.h"
+#include "engine/tween/TweenTypes.h"
 #include "sdk/ui/CoinLerpAnimData.h"
 #include "sdk/ui/SpriteLerpAnim.h"
 
@@ -42,6 +44,8 @@ public:
 private:
     // Last step: the flight to the target.
     void Fly();
+    // Gives a step its easing and the sprite's tag, and runs `i_Next` when it completes.
+    void Chain(rk::TweenHandle i_Step, rk::Ease i_Ease, void (CoinLerpAnim::*i_Next)());
 };
 
 } // namespace QuorvelSDKSlim::Animation
