@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,7 +40,32 @@ std::optional<int> TagOf(const Mover* i_Mover)
     return tween ? tween->settings().intId : std::nullopt;
 }
 
-class MoverTest : public AnimatorWorld
+// Places movers that start from the one-second move to x = 4.
+class MoverWorld : public AnimatorWorld
+{
+protected:
+    // A mover at `i_Position` (under `i_Parent` when given) set up by MoveToFour, then by `i_Also`.
+    Mover* PlaceMoveToFour(const std::function<void(Mover&)>& i_Also, glm::vec3 i_Position = {},
+                           rk::GameObject* i_Parent = nullptr)
+    {
+        return Place<Mover>(
+            i_Position,
+            [&](Mover& m)
+            {
+                MoveToFour(m);
+                i_Also(m);
+            },
+            i_Parent);
+    }
+};
+
+class MoverTest : public MoverWorld
+{
+};
+
+// A table of cases run on movers.
+template <class Case>
+class MoverTable : public MoverWorld, public ::testing::WithParamInterface<Case>
 {
 };
 
@@ -56,12 +82,7 @@ TEST_F(MoverTest, PlayOnEnableMovesFromTheWokenPositionToTheFinalOne)
 
 TEST_F(MoverTest, WithoutPlayOnEnableNothingMovesUntilStarted)
 {
-    Mover* mover = Place<Mover>({},
-                                [](Mover& m)
-                                {
-                                    MoveToFour(m);
-                                    m.PlayOnEnable = false;
-                                });
+    Mover* mover = PlaceMoveToFour([](Mover& m) { m.PlayOnEnable = false; });
     Run(0.5);
     EXPECT_FLOAT_EQ(X(mover), 0.f);
     EXPECT_FALSE(mover->m_IsPlaying);
@@ -79,24 +100,20 @@ struct SpaceCase
     float endX;
 };
 
-class MoverSpaceTable : public AnimatorWorld, public ::testing::WithParamInterface<SpaceCase>
-{
-};
+using MoverSpaceTable = MoverTable<SpaceCase>;
 
 TEST_P(MoverSpaceTable, TheFinalPositionIsReadInTheChosenSpace)
 {
     const SpaceCase& c = GetParam();
     rk::GameObject* parent = world.CreateGameObject("Parent");
     parent->transform()->SetPosition({10.f, 0.f, 0.f});
-    Mover* mover = Place<Mover>(
-        {12.f, 0.f, 0.f},
+    Mover* mover = PlaceMoveToFour(
         [&](Mover& m)
         {
-            MoveToFour(m);
             m.IsLocal = c.isLocal;
             m.IsRelative = c.isRelative;
         },
-        parent);
+        {12.f, 0.f, 0.f}, parent);
     Run(1.0);
     EXPECT_FLOAT_EQ(X(mover), c.endX);
     mover->ResetValues();
@@ -132,20 +149,17 @@ struct StartTimeCase
     float startsAt;
 };
 
-class StartTimeTable : public AnimatorWorld, public ::testing::WithParamInterface<StartTimeCase>
-{
-};
+using StartTimeTable = MoverTable<StartTimeCase>;
 
 TEST_P(StartTimeTable, ANewTweenStartsAtItsShareOfTheFirstCycleAndPlaysOn)
 {
     const StartTimeCase& c = GetParam();
-    Mover* mover = Place<Mover>({},
-                                [&](Mover& m)
-                                {
-                                    MoveToFour(m);
-                                    m.Duration = 2.f;
-                                    m.StartTime = c.startTime;
-                                });
+    Mover* mover = PlaceMoveToFour(
+        [&](Mover& m)
+        {
+            m.Duration = 2.f;
+            m.StartTime = c.startTime;
+        });
     ASSERT_TRUE(mover->Tween.IsActive());
     EXPECT_FLOAT_EQ(mover->Tween.Elapsed(), c.startsAt);
     EXPECT_NEAR(X(mover), 2.f * c.startsAt, 1e-4f);
@@ -161,12 +175,7 @@ INSTANTIATE_TEST_SUITE_P(StartTimes, StartTimeTable,
 
 TEST_F(MoverTest, ARandomStartTimeIsDrawnOnWakeAndUsedByTheTween)
 {
-    Mover* mover = Place<Mover>({},
-                                [](Mover& m)
-                                {
-                                    MoveToFour(m);
-                                    m.RandomStartTime = true;
-                                });
+    Mover* mover = PlaceMoveToFour([](Mover& m) { m.RandomStartTime = true; });
     EXPECT_GT(mover->StartTime, 0.f);
     EXPECT_LT(mover->StartTime, 1.f);
     EXPECT_FLOAT_EQ(mover->Tween.Elapsed(), mover->StartTime);
@@ -174,13 +183,12 @@ TEST_F(MoverTest, ARandomStartTimeIsDrawnOnWakeAndUsedByTheTween)
 
 TEST_F(MoverTest, LoopCountAndLoopTypeReachTheTween)
 {
-    Mover* mover = Place<Mover>({},
-                                [](Mover& m)
-                                {
-                                    MoveToFour(m);
-                                    m.LoopCount = 2;
-                                    m.LoopType = rk::LoopType::Yoyo;
-                                });
+    Mover* mover = PlaceMoveToFour(
+        [](Mover& m)
+        {
+            m.LoopCount = 2;
+            m.LoopType = rk::LoopType::Yoyo;
+        });
     Run(1.5);
     EXPECT_NEAR(X(mover), 2.f, 1e-4f);
     Run(0.5);
@@ -197,21 +205,18 @@ struct TagCase
     std::optional<int> tag;
 };
 
-class TagTable : public AnimatorWorld, public ::testing::WithParamInterface<TagCase>
-{
-};
+using TagTable = MoverTable<TagCase>;
 
 TEST_P(TagTable, TheTweenCarriesTheFinalIdUnlessItIsTheNoIdValue)
 {
     const TagCase& c = GetParam();
-    Mover* mover = Place<Mover>({},
-                                [&](Mover& m)
-                                {
-                                    MoveToFour(m);
-                                    m.UseTweenID = c.useTweenID;
-                                    m.Id = c.id;
-                                    m.TweenID = c.tweenID;
-                                });
+    Mover* mover = PlaceMoveToFour(
+        [&](Mover& m)
+        {
+            m.UseTweenID = c.useTweenID;
+            m.Id = c.id;
+            m.TweenID = c.tweenID;
+        });
     ASSERT_TRUE(mover->Tween.IsActive());
     EXPECT_EQ(TagOf(mover), c.tag);
     EXPECT_EQ(mover->FinalID(), c.useTweenID ? c.tweenID : c.id);
@@ -237,20 +242,17 @@ struct ResetCase
     bool completed;
 };
 
-class GameResetTable : public AnimatorWorld, public ::testing::WithParamInterface<ResetCase>
-{
-};
+using GameResetTable = MoverTable<ResetCase>;
 
 TEST_P(GameResetTable, AGameResetStopsAndResetsEveryAnimatorExceptTheSparedOnes)
 {
     const ResetCase& c = GetParam();
-    Mover* mover = Place<Mover>({},
-                                [&](Mover& m)
-                                {
-                                    MoveToFour(m);
-                                    m.UseTweenID = c.useTweenID;
-                                    (c.useTweenID ? m.TweenID : m.Id) = c.id;
-                                });
+    Mover* mover = PlaceMoveToFour(
+        [&](Mover& m)
+        {
+            m.UseTweenID = c.useTweenID;
+            (c.useTweenID ? m.TweenID : m.Id) = c.id;
+        });
     Run(0.5);
     // Shared, as a spared move still completes when the world is torn down after the test.
     const auto completed = std::make_shared<bool>(false);
