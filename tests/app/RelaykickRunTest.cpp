@@ -53,9 +53,13 @@ TEST_F(RelaykickRunTest, HeadlessAutoplayPlaysTheAskedLevelsAndReportsThem)
     EXPECT_NE(result.output.find("levels won 2, lost 0"), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("levels started 2"), std::string::npos) << result.output;
     rk::SqliteKeyValueStore store(dataDir / "prefs.sqlite");
-    // Both completions were stored, and their coins paid.
+    // Both completions were stored, and their coins paid through the result screens.
     EXPECT_EQ(store.GetInt("HighScoreLevel"), 3);
-    EXPECT_GT(store.GetInt("CoinsAmount"), 0);
+    const int coins = store.GetInt("CoinsAmount");
+    EXPECT_GT(coins, 0);
+    EXPECT_NE(result.output.find("; coins " + std::to_string(coins) + ";"), std::string::npos)
+        << "the balance printed is the one stored\n"
+        << result.output;
 }
 
 TEST_F(RelaykickRunTest, BrokenSceneStopsWithOneMessageNamingFileAndPath)
