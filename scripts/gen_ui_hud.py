@@ -2,12 +2,14 @@
 """Writes the heads-up display document (assets/ui/HUD.json) and the flying coin's prefab
 (assets/prefabs/CoinUI.json).
 
-The HUD is two canvases under the "HUD" object that carries the HUDManager: the full-screen "Input"
-surface on a canvas below the menu screens, so their buttons win every tap, and everything the player
-reads on a canvas above them, so the counter and the coins flying into it stay in sight over a result
-screen. Nothing on the upper canvas takes taps. The top bar stays inside the top 250 units, clear of a
-notch, and fits a 1080-unit-wide canvas at level 444 with 1290000 coins; the hint keeps clear of the welcome
-screen's start button (460..665 units from the bottom while it pulses) and logo (from 910 up).
+The HUD is three canvases under the "HUD" object that carries the HUDManager: the full-screen "Input"
+surface and, above it, the first-play hint, both below the menu screens, so their buttons win every tap and
+their panels lie over the hint; and the top bar on a canvas above them, so the counter and the coins flying
+into it stay in sight over a result screen. Nothing on the hint's or the top bar's canvas takes taps. The
+top bar stays inside the top 250 units, clear of a notch, and fits a 1080-unit-wide canvas at level 444
+with 1290000 coins. The hint's words sit in the band 680..780 units from the bottom that every screen
+leaves free: above the welcome screen's start button (up to 662 while it pulses), below the settings panel
+and the revive ring; its finger swings below the start button, over the kicker.
 
 Run `python3 scripts/gen_ui_hud.py` from the repository root after editing it.
 """
@@ -24,9 +26,11 @@ ASSETS = os.path.join(ROOT, "assets")
 HUD = "HUD"
 DISPLAY = "HUD Display"
 TOP_BAR = DISPLAY + "/Top Bar"
-HINT = DISPLAY + "/Hint"
-# Below the menu screens for the touch surface, above them for what the player reads.
+HINT_CANVAS = "HUD Hint"
+HINT = HINT_CANVAS + "/Hint"
+# Below the menu screens for the touch surface and the hint, above them for the top bar.
 INPUT_ORDER = -10
+HINT_ORDER = 0
 DISPLAY_ORDER = 20
 # Distance from the top edge kept free for a notch or status bar.
 NOTCH = 56
@@ -38,10 +42,14 @@ BADGE_DONE = SECONDARY
 BADGE_NEXT = [0.55, 0.6, 0.75, 1.0]
 TRANSPARENT = [1.0, 1.0, 1.0, 0.0]
 BAR_SIZE = (520, 40)
+COIN_PILL_WIDTH = 344
 BADGE = 80
 # The hint's words come to rest 164 units from the hint's left edge: centred in its 1080-unit row.
 HINT_REST_X = 164
 HINT_TEXT_SIZE = (752, 100)
+# Bottom of the hint's words, and of the finger, from the canvas' bottom edge.
+HINT_TEXT_BOTTOM = 680
+FINGER_BOTTOM = 250
 FINGER = 150
 FINGER_SWING = 210
 # The coin icon pops from this scale back to its own on every credit.
@@ -67,12 +75,14 @@ def input_canvas():
 
 
 def coin_counter():
-    """The balance at the top right: a coin and the number in a rounded pill."""
+    """The balance at the top right: a coin and, just right of it, the number in a rounded pill."""
     coin = rect("Coin", (0, 0.5), (0, 0.5), (52, 0), (78, 78),
                 components=[quiet(image("Coin", WHITE, preserveAspect=True)), scaler(POP_SCALE)])
-    amount = rect("Amount", (0, 0), (1, 1), (40, 0), (-120, 0),
-                  components=[quiet(text("0", 50, WHITE)), scaler()])
-    return rect("Top Coins", (1, 1), (1, 1), (-24, -NOTCH), (344, ROW_HEIGHT), pivot=(1, 1),
+    # From just right of the coin to the pill's rounded end; the number grows rightwards.
+    left, right = 104, 22
+    amount = rect("Amount", (0, 0), (1, 1), ((left - right) / 2, 0), (-(left + right), 0),
+                  components=[quiet(text("0", 50, WHITE, alignment="MiddleLeft")), scaler()])
+    return rect("Top Coins", (1, 1), (1, 1), (-24, -NOTCH), (COIN_PILL_WIDTH, ROW_HEIGHT), pivot=(1, 1),
                 components=[quiet(image("", PILL, cornerRadius=ROW_HEIGHT / 2)), {"type": "CoinUpdater"}],
                 children=[coin, amount])
 
@@ -113,18 +123,24 @@ def combo_label():
 
 
 def hint():
-    """The first-play hint around the welcome screen's start button: the words in the gap above it (below
-    the logo), the finger swinging below it, over the kicker it stands for."""
+    """The first-play hint around the welcome screen's start button: the words in the gap above it, the
+    finger swinging below it, over the kicker it stands for."""
     words = stretch("HintText", inset=16, components=[quiet(text("", 44, WHITE))])
     holder = rect("HintTextHolder", (0, 1), (0, 1), (HINT_REST_X, 0), HINT_TEXT_SIZE, pivot=(0, 1),
                   components=[quiet(image("", PILL, cornerRadius=HINT_TEXT_SIZE[1] / 2))], children=[words])
     finger = rect("Finger", (0.5, 0), (0.5, 0), (-FINGER_SWING, FINGER / 2), (FINGER, FINGER),
                   components=[quiet(image("Finger", WHITE, preserveAspect=True))])
-    return rect("Hint", (0.5, 0), (0.5, 0), (0, 250), (1080, 650), pivot=(0.5, 0), children=[holder, finger])
+    height = HINT_TEXT_BOTTOM + HINT_TEXT_SIZE[1] - FINGER_BOTTOM
+    return rect("Hint", (0.5, 0), (0.5, 0), (0, FINGER_BOTTOM), (1080, height), pivot=(0.5, 0),
+                children=[holder, finger])
+
+
+def hint_canvas():
+    return canvas(HINT_CANVAS, HINT_ORDER, [hint()])
 
 
 def display_canvas():
-    return canvas(DISPLAY, DISPLAY_ORDER, [top_bar(), combo_label(), hint()])
+    return canvas(DISPLAY, DISPLAY_ORDER, [top_bar(), combo_label()])
 
 
 def ref(*parts, component=None):
@@ -140,7 +156,7 @@ def hud():
                "m_HintFinger": ref(HINT, "Finger", component="Image"),
                "m_HintText": ref(HINT, "HintTextHolder", "HintText", component="Text"),
                "m_HintTextHolder": ref(HINT, "HintTextHolder", component="RectTransform")}
-    root = {"name": HUD, "components": [manager], "children": [input_canvas(), display_canvas()]}
+    root = {"name": HUD, "components": [manager], "children": [input_canvas(), hint_canvas(), display_canvas()]}
     return {"format": 1, "objects": [root]}
 
 

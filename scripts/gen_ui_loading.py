@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the start-up screens: the loading scene (a full-screen sky background, the logo, the game's name, a
+"""Writes the start-up screens: the loading scene (a full-screen sky gradient, the logo, the game's name, a
 rounded progress bar and a "LOADING..." label over the Loader that switches to the game scene) and the splash
 that the game scene's managers holder carries (the same sky and logo, fading out over the starting game).
 
@@ -18,7 +18,10 @@ ASSETS = os.path.join(ROOT, "assets")
 GAME_SCENE = "scenes/Game.json"
 CANVAS = "LoadingCanvas"
 SKY_TOP = [0.16, 0.45, 0.95, 1.0]
-SKY_GLOW = [0.55, 0.82, 1.0, 0.55]
+SKY_GLOW = [0.55, 0.82, 1.0, 0.7]
+# The glow reaches this share of the screen's height, in this many bands.
+GLOW_HEIGHT = 0.8
+GLOW_BANDS = 32
 RAYS = [1.0, 1.0, 1.0, 0.18]
 BAR_BACK = [0.05, 0.12, 0.35, 0.6]
 BAR_SIZE = (760, 64)
@@ -28,9 +31,12 @@ SPLASH_SORTING_ORDER = 1000
 
 
 def background():
-    """A deep sky colour with a lighter glow over its lower half: a two-step gradient."""
-    glow = rect("Glow", (0, 0), (1, 0.55), (0, 0), (0, 0), components=[image("", SKY_GLOW, raycastTarget=False)])
-    return stretch("Background", components=[image("", SKY_TOP)], children=[glow])
+    """A deep sky colour lightening smoothly towards the bottom: thin stacked bands, each adding a little of
+    the glow colour, too faint one by one to show an edge."""
+    bands = [rect("Glow%d" % i, (0, 0), (1, GLOW_HEIGHT * (i + 1) / GLOW_BANDS), (0, 0), (0, 0),
+                  components=[image("", SKY_GLOW[:3] + [SKY_GLOW[3] / GLOW_BANDS], raycastTarget=False)])
+             for i in range(GLOW_BANDS)]
+    return stretch("Background", components=[image("", SKY_TOP)], children=bands)
 
 
 def loading_scene():

@@ -7,8 +7,9 @@ part of the file format: "Tap To Start", "SettingsButton", "VibrationButton", "C
 "Claim RV Button", "No Thanks Button", "Tap To Restart", "RV Circle", "Revive Button", and in each switch
 "Title", "offPosition" and "onPosition".
 
-The canvas sits between the HUD's touch surface (below) and its top bar (above), and everything stays
-clear of the top 270 units, where that bar lives. Layouts are built for a 1920-unit-high canvas, which
+The canvas sits between the HUD's touch surface and first-play hint (below) and its top bar (above), and
+everything stays clear of the top 270 units, where that bar lives, and of the band 680..780 units from the
+bottom where the hint's words may show through a screen's backdrop. Layouts are built for a 1920-unit-high canvas, which
 every window shape gets at least (the canvas expands in the longer direction), so nothing overlaps at
 540x960, 1080x1920 or 1280x720.
 
@@ -31,6 +32,10 @@ SCREENS = "Screens"
 SORTING_ORDER = 10
 # The HUD's top bar ends this far below the top edge.
 HUD_CLEARANCE = 270
+# Centre of a 1920-unit-high canvas: screens are laid out from it.
+MIDDLE = 960
+# The band, in units from the bottom edge, the HUD's hint words may occupy under a screen.
+HINT_BAND = (680, 780)
 CORNER_BUTTON = 140
 # Faint backings: a player (and the bot, which only taps what it can see) sees these are tappable.
 GHOST = [1.0, 1.0, 1.0, 0.14]
@@ -39,6 +44,10 @@ RAYS = [1.0, 0.92, 0.55, 0.35]
 KNOB_OFF = [0.72, 0.74, 0.8, 1.0]
 TRACK = [0.16, 0.2, 0.38, 1.0]
 LIGHT_TEXT = [1.0, 1.0, 1.0, 0.92]
+# A video button waiting for its video: darker and duller, under its still-white label.
+VIDEO_WAITING = [0.62, 0.5, 0.62, 1.0]
+LOGO = 320
+TITLE_HEIGHT = 170
 SWITCH_SIZE = (240, 120)
 KNOB = 104
 KNOB_TRAVEL = 60
@@ -82,9 +91,9 @@ def title(name, value, size=TITLE, color=WHITE, pos=(0, 0), width=1000, height=1
                 children=[stretch("Label", components=[quiet(text(value, size, color, rich=True))])] + list(children))
 
 
-def text_button(name, value, pos):
+def text_button(name, value, pos, anchor=(0.5, 0.5)):
     """A borderless text button, for the quiet way out ("No Thanks")."""
-    return rect(name, (0.5, 0.5), (0.5, 0.5), pos, (520, 130),
+    return rect(name, anchor, anchor, pos, (520, 130),
                 components=[image("", GHOST, cornerRadius=65), {"type": "Button"}],
                 children=[stretch("Label", components=[quiet(text(value, BODY, LIGHT_TEXT, rich=True))])])
 
@@ -99,16 +108,14 @@ def video_badge(anchor, pos):
 
 def video_button(name, path, value, size, pos, sprite, color, badge, label_inset=(0, 0)):
     """`badge` is the (anchor, position) of the video badge; `label_inset` shifts the label off it."""
-    # Greyed out whole (badge and label too) while no video is loaded.
+    # While no video is loaded the body and the badge darken; the label stays white, so it still reads.
     body = rect("Label", (0, 0), (1, 1), label_inset, (-abs(label_inset[0]) * 2, 0),
                 components=[quiet(text(value, BUTTON, WHITE, rich=True))])
     extended = {"type": "ExtendedButton",
+                "colors": {"disabledColor": VIDEO_WAITING},
                 "m_OriginalImage": ref(*path, component="Image"),
-                "m_Images": [ref(*path, "Video", component="Image"), ref(*path, "Video", "Play", component="Image")],
-                "m_ImagesOriginalColors": [SECONDARY, WHITE],
-                "m_RichTexts": [ref(*path, "Label", component="RichText")],
-                "m_RichTextsOriginalColors": [WHITE],
-                "m_RichTextsOutlineOriginalColors": [OUTLINE]}
+                "m_Images": [ref(*path, "Video", component="Image")],
+                "m_ImagesOriginalColors": [SECONDARY]}
     return rect(name, (0.5, 0.5), (0.5, 0.5), pos, size, components=[image(sprite, color), extended],
                 children=[video_badge(*badge), body])
 
@@ -131,8 +138,12 @@ def welcome():
     settings = icon_button("SettingsButton", "Settings", anchor=(0, 1), pos=(110, top), size=CORNER_BUTTON)
     tap = button("Tap To Start", "TAP TO START", anchor=(0.5, 0), pos=(0, 560), size=(700, 190))
     tap["components"].append(pulse())
+    # The title block stands on the hint's band, so the settings panel above it never hides its words.
+    title_bottom = HINT_BAND[1] + 10
     return screen("Screen_Welcome", [
-        icon("Logo", "Logo", 600, anchor=(0.5, 0.5), pos=(0, 250)),
+        icon("Logo", "Logo", LOGO, anchor=(0.5, 0), pos=(0, title_bottom + TITLE_HEIGHT - 15), pivot=(0.5, 0)),
+        rect("Title", (0.5, 0), (0.5, 0), (0, title_bottom), (1000, TITLE_HEIGHT), pivot=(0.5, 0),
+             children=[stretch("Label", components=[quiet(text("RELAY KICK", TITLE, WHITE, rich=True))])]),
         tap,
         settings,
         vibration,
@@ -161,22 +172,38 @@ def switch(title_text, row_y):
     caption = rect("Title", (0, 0), (1, 1), (20, 0), (-40, 0),
                    components=[quiet(text(title_text, BUTTON, OUTLINE, alignment="MiddleLeft", outline=None,
                                             rich=True))])
-    return rect(name, (0.5, 0.5), (0.5, 0.5), (0, row_y), (760, 160),
+    return rect(name, (0.5, 0.5), (0.5, 0.5), (0, row_y), (ROW_WIDTH, ROW_HEIGHT),
                 components=[image("", ROW, cornerRadius=40), {"type": "Button"}, {"type": "ToggleButton"}],
                 children=[caption, track])
 
 
+SETTINGS_PAD = 35
+HEADING_HEIGHT = 120
+ROW_HEIGHT = 140
+ROW_GAP = 25
+# Narrow enough that its close button stays left of the welcome screen's vibration button.
+SETTINGS_WIDTH = 740
+ROW_WIDTH = 660
+SETTINGS_ROWS = ("Music", "SFX", "Vibration")
+
+
 def settings():
-    heading = title("Heading", "SETTINGS", HEADLINE, SECONDARY, pos=(0, 420), width=760, height=140)
+    """A panel just big enough for its heading and rows, hung below the HUD's top bar and ending above the
+    welcome screen's title block."""
+    rows = len(SETTINGS_ROWS)
+    height = 2 * SETTINGS_PAD + HEADING_HEIGHT + 20 + rows * ROW_HEIGHT + (rows - 1) * ROW_GAP
+    top = 1920 - HUD_CLEARANCE
+    assert top - height > HINT_BAND[1] + 10 + TITLE_HEIGHT, "the settings panel reaches the welcome title"
+    heading_y = height / 2 - SETTINGS_PAD - HEADING_HEIGHT / 2
+    # Smaller than a headline, so its words keep clear of the close button in the corner.
+    heading = title("Heading", "SETTINGS", 80, SECONDARY, pos=(0, heading_y), width=600,
+                    height=HEADING_HEIGHT)
     close = icon_button("CloseButton", "Close", anchor=(1, 1), pos=(-20, -20), size=130, pivot=(1, 1),
                         backing_color=DANGER)
-    board = panel("Panel", size=(900, 1100), children=[
-        heading,
-        switch("Music", 180),
-        switch("SFX", -20),
-        switch("Vibration", -220),
-        close,
-    ])
+    first_row_y = heading_y - HEADING_HEIGHT / 2 - 20 - ROW_HEIGHT / 2
+    switches = [switch(name, first_row_y - i * (ROW_HEIGHT + ROW_GAP)) for i, name in enumerate(SETTINGS_ROWS)]
+    board = panel("Panel", pos=(0, top - height / 2 - MIDDLE), size=(SETTINGS_WIDTH, height),
+                  children=[heading] + switches + [close])
     return screen("Screen_Settings", [backdrop(), board])
 
 
@@ -231,19 +258,21 @@ def level_failed():
 
 def revive():
     name = "Screen_LevelFailedwithRevive"
-    ring = rect("RV Circle", (0.5, 0.5), (0.5, 0.5), (0, 80), (560, 560),
+    # The ring ends above the hint's band, the decline below it.
+    ring = rect("RV Circle", (0.5, 0.5), (0.5, 0.5), (0, 90), (500, 500),
                 components=[quiet(image("Ring", PRIMARY, imageType="Filled", fillAmount=1.0, fillOrigin=90.0,
                                         fillClockwise=True))])
-    revive_button = video_button("Revive Button", (name, "Revive Button"), "REVIVE", (400, 400), (0, 80),
+    revive_button = video_button("Revive Button", (name, "Revive Button"), "REVIVE", (380, 380), (0, 90),
                                  "Circle", SUCCESS, ((0.5, 0), (0, 80)))
     return screen(name, [
         backdrop(),
-        title("Title", "SECOND CHANCE?", HEADLINE, WHITE, pos=(0, 520), height=150),
+        title("Title", "SECOND CHANCE?", HEADLINE, WHITE, pos=(0, 540), height=150),
+        rect("Hint", (0.5, 0.5), (0.5, 0.5), (0, 415), (900, 90),
+             children=[label("Label", "Watch a video to keep playing", SMALL, LIGHT_TEXT)]),
         ring,
         revive_button,
-        rect("Hint", (0.5, 0.5), (0.5, 0.5), (0, -260), (900, 90),
-             children=[label("Label", "Watch a video to keep playing", SMALL, LIGHT_TEXT)]),
-        text_button("No Thanks Button", "No Thanks", (0, -420)),
+        # Held to the bottom like the hint's band, so a taller screen never moves it up into the band.
+        text_button("No Thanks Button", "No Thanks", (0, MIDDLE - 420), anchor=(0.5, 0)),
     ])
 
 

@@ -405,8 +405,10 @@ const UiSprites::Sprite* UiSprites::Find(std::string_view name) const
 
 glm::ivec2 UiSprites::NextCell()
 {
-    const int perRow = kAtlasSize / kCellSize;
-    const glm::ivec2 origin{(m_NextCell % perRow) * kCellSize, (m_NextCell / perRow) * kCellSize};
+    constexpr int kPitch = kCellSize + kCellGap;
+    constexpr int kPerRow = (kAtlasSize - kCellGap) / kPitch;
+    const glm::ivec2 origin =
+        glm::ivec2(kCellGap) + glm::ivec2(m_NextCell % kPerRow, m_NextCell / kPerRow) * kPitch;
     ++m_NextCell;
     return origin;
 }

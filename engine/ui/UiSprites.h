@@ -37,6 +37,9 @@ public:
     static constexpr int kAtlasSize = 1024;
     // Side of one sprite cell in pixels.
     static constexpr int kCellSize = 128;
+    // Transparent pixels between neighbouring cells: filtering at a sampled edge, even from the smaller
+    // mipmaps, reads only this gap and never a neighbour's drawing.
+    static constexpr int kCellGap = 16;
 
     // The process's atlas, drawn on first use.
     static const UiSprites& Instance();

@@ -23,11 +23,20 @@ void ScreenButtons::Unwire(rk::Button* i_Button)
         i_Button->onClick.RemoveAllListeners();
 }
 
+void ScreenButtons::Hide(rk::Button* i_Button)
+{
+    if (!i_Button)
+        return;
+    // A pending show from an earlier opening would bring it back too soon.
+    rk::Tweens::Kill(i_Button);
+    i_Button->gameObject()->SetActive(false);
+}
+
 void ScreenButtons::HideFor(rk::Button* i_Button, float i_Seconds)
 {
     if (!i_Button)
         return;
-    i_Button->gameObject()->SetActive(false);
+    Hide(i_Button);
     // The button is the call's target, so the call dies with it.
     rk::Tweens::DelayedCall(i_Seconds, [i_Button] { i_Button->gameObject()->SetActive(true); })
         .SetTarget(i_Button);

@@ -16,6 +16,8 @@ public:
     static void Wire(rk::Button* i_Button, std::function<void()> i_Action);
     // Removes every listener of the button; a null button is skipped.
     static void Unwire(rk::Button* i_Button);
+    // Hides the button and cancels a pending show; a null button is skipped.
+    static void Hide(rk::Button* i_Button);
     // Hides the button now and shows it again after `i_Seconds` of real time.
     static void HideFor(rk::Button* i_Button, float i_Seconds);
     // Plays the sound manager's click sound.

@@ -25,6 +25,8 @@ void Screen_LevelCompleted::OnEnable()
     }
     for (rk::Transform* content : ScaledContent())
         content->SetLocalScale(glm::vec3(0.f));
+    // Activation shows it again after its own delay: the plain amount is never an early tap away.
+    ScreenButtons::Hide(m_NoThanks.Get());
     rk::Tweens::DelayedCall(ScreenConfig::Levels().LevelCompleteDelay, [this] { ActivateScreen(); })
         .SetTarget(this);
 }

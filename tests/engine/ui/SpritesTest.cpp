@@ -89,6 +89,34 @@ TEST(UiSprites, EverySpriteIsDrawnAndLeavesAMarginForFiltering)
     }
 }
 
+// Bilinear filtering at a sampled edge reads half a texel past it, a texel of the n-th mipmap covers 2^n
+// atlas pixels: up to the third mipmap, eight pixels around a sprite's rectangle must hold nothing drawn.
+TEST(UiSprites, NoSampledRectangleReachesANeighboursDrawing)
+{
+    constexpr int kReach = 8;
+    const rk::UiSprites& sprites = rk::UiSprites::Instance();
+    const rk::Image& atlas = sprites.Atlas();
+    for (const rk::UiSprites::Sprite& sprite : sprites.All())
+    {
+        const glm::ivec2 min(
+            glm::round(glm::vec2(sprite.uv.x, sprite.uv.y) * float(rk::UiSprites::kAtlasSize)));
+        const glm::ivec2 max(
+            glm::round(glm::vec2(sprite.uv.z, sprite.uv.w) * float(rk::UiSprites::kAtlasSize)));
+        int drawn = 0;
+        for (int y = min.y - kReach; y < max.y + kReach; ++y)
+        {
+            for (int x = min.x - kReach; x < max.x + kReach; ++x)
+            {
+                const bool inside = x >= min.x && x < max.x && y >= min.y && y < max.y;
+                const bool inAtlas = x >= 0 && y >= 0 && x < atlas.Width() && y < atlas.Height();
+                if (!inside && inAtlas && atlas.Pixel(x, y).a != 0)
+                    ++drawn;
+            }
+        }
+        EXPECT_EQ(drawn, 0) << sprite.name << ": drawn pixels within " << kReach << " of its rectangle";
+    }
+}
+
 TEST(UiSprites, TintableSpritesAreGreyscaleAndTheCoinAndLogoCarryColour)
 {
     const rk::UiSprites& sprites = rk::UiSprites::Instance();

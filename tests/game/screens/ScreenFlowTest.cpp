@@ -203,6 +203,39 @@ TEST_F(ScreenFlowTest, NoThanksStaysHiddenForItsDelayAfterTheContentAppears)
     EXPECT_TRUE(IsOpen("No Thanks Button"));
 }
 
+// The decline must never be tappable early: not in the opening delay, not in its own delay after it.
+TEST_F(ScreenFlowTest, NoThanksIsHiddenFromTheOpeningUntilItsDelayAfterTheContentAppears)
+{
+    StartLevel();
+    Game()->LevelCompleted();
+    ASSERT_TRUE(Opened("Screen_LevelCompleted"));
+    // 0.6 s of opening delay plus 2 s of decline delay, less a frame of slack.
+    const float hiddenFor = 2.6f - 1.f / 30.f;
+    for (float elapsed = 0.f; elapsed < hiddenFor; elapsed += 1.f / 60.f)
+    {
+        ASSERT_FALSE(IsOpen("No Thanks Button")) << "shown " << elapsed << " s after the opening";
+        Frame();
+    }
+    EXPECT_TRUE(RunUntil([] { return ScreenControls::IsTappable("No Thanks Button"); }, 0.2f));
+}
+
+// The backdrop fades in to its scene colour with the content, on every opening.
+TEST_F(ScreenFlowTest, TheLevelCompletedBackdropDimsTheGameOnEveryOpening)
+{
+    const rk::Transform* backdrop = Find("Screen_LevelCompleted")->transform()->Find("Backdrop");
+    ASSERT_NE(backdrop, nullptr);
+    for (int opening = 0; opening < 2; ++opening)
+    {
+        StartLevel();
+        Game()->LevelCompleted();
+        ASSERT_TRUE(Tap("No Thanks Button", 4.f)) << "opening " << opening;
+        EXPECT_TRUE(backdrop->gameObject()->activeInHierarchy()) << "opening " << opening;
+        EXPECT_NEAR(backdrop->gameObject()->GetComponent<rk::UiImage>()->DrawColor().a, 0.55f, 0.01f)
+            << "opening " << opening;
+        ASSERT_TRUE(RunUntil([this] { return IsOpen("Tap To Start"); }, 8.f)) << "opening " << opening;
+    }
+}
+
 TEST_F(ScreenFlowTest, RevivePausesTheRingForTheVideoAndResumesItWhereItStoppedWhenTheVideoFails)
 {
     StartLevel();

@@ -219,6 +219,18 @@ TEST_P(HudLayout, TheResultScreenShownWithTheComboLeavesItAndTheTopBarClear)
                       {"decline", ScreenControl("Screen_LevelCompleted", "No Thanks Button")}});
 }
 
+// The hint is drawn under the screens: a screen opened over it must not hide its words behind a part.
+TEST_P(HudLayout, TheHintsWordsShowBesideTheSettingsPanelAndTheReviveScreensParts)
+{
+    const std::vector<std::pair<std::string, Box>> words = {{"hint text", BoxOf("HintTextHolder")}};
+    ExpectApart(words,
+                {{"settings panel", ScreenControl("Screen_Settings", "Panel")},
+                 {"revive title", ScreenControl("Screen_LevelFailedwithRevive", "Title")},
+                 {"revive ring", ScreenControl("Screen_LevelFailedwithRevive", "RV Circle")},
+                 {"revive words", ScreenControl("Screen_LevelFailedwithRevive", "Hint")},
+                 {"revive decline", ScreenControl("Screen_LevelFailedwithRevive", "No Thanks Button")}});
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,
                          ::testing::Values(ScreenCase{"Phone540x960", 540, 960},
                                            ScreenCase{"Phone1080x1920", 1080, 1920},
