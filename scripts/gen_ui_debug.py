@@ -4,16 +4,13 @@ configuration creates in development builds.
 
 Run `python3 scripts/gen_ui_debug.py` from the repository root after editing it.
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ui_kit import (DANGER, DIM, SECONDARY, SMALL, SUCCESS, WHITE, button, canvas, icon_button, rect,  # noqa: E402
+from ui_kit import (write_asset, DANGER, DIM, SECONDARY, SMALL, SUCCESS, WHITE, button, canvas, icon_button, rect,  # noqa: E402
                     stretch, text)
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-ASSETS = os.path.join(ROOT, "assets")
 
 # Above every screen and the HUD, below the splash.
 SORTING_ORDER = 900
@@ -74,17 +71,11 @@ def fps_counter():
     return {"format": 1, "objects": [counter]}
 
 
-def write(path, document):
-    full = os.path.join(ASSETS, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        json.dump(document, f, indent=1)
-        f.write("\n")
 
 
 def main():
-    write("prefabs/debug/GameLoopButtons.json", game_loop_panel())
-    write("prefabs/debug/FPSCounter.json", fps_counter())
+    write_asset("prefabs/debug/GameLoopButtons.json", game_loop_panel())
+    write_asset("prefabs/debug/FPSCounter.json", fps_counter())
 
 
 if __name__ == "__main__":

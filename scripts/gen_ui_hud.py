@@ -13,15 +13,12 @@ and the revive ring; its finger swings below the start button, over the kicker.
 
 Run `python3 scripts/gen_ui_hud.py` from the repository root after editing it.
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ui_kit import GOLD, OUTLINE, SECONDARY, WHITE, canvas, image, rect, slider, stretch, text  # noqa: E402
+from ui_kit import ref_in, write_asset, GOLD, OUTLINE, SECONDARY, WHITE, canvas, image, rect, slider, stretch, text  # noqa: E402
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-ASSETS = os.path.join(ROOT, "assets")
 
 HUD = "HUD"
 DISPLAY = "HUD Display"
@@ -145,8 +142,7 @@ def display_canvas():
 
 def ref(*parts, component=None):
     """A reference to an object of the HUD document (or to one of its components)."""
-    target = "@" + "/".join((HUD,) + parts)
-    return target + ":" + component if component else target
+    return ref_in(HUD, *parts, component=component)
 
 
 def hud():
@@ -168,17 +164,11 @@ def coin_prefab():
     return {"format": 1, "objects": [coin]}
 
 
-def write(path, document):
-    full = os.path.join(ASSETS, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        json.dump(document, f, indent=1)
-        f.write("\n")
 
 
 def main():
-    write("ui/HUD.json", hud())
-    write("prefabs/CoinUI.json", coin_prefab())
+    write_asset("ui/HUD.json", hud())
+    write_asset("prefabs/CoinUI.json", coin_prefab())
 
 
 if __name__ == "__main__":

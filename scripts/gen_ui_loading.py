@@ -5,15 +5,12 @@ that the game scene's managers holder carries (the same sky and logo, fading out
 
 Run `python3 scripts/gen_ui_loading.py` from the repository root after editing it.
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ui_kit import BODY, PRIMARY, TITLE, WHITE, canvas, icon, image, label, rect, slider, stretch  # noqa: E402
+from ui_kit import write_asset, BODY, PRIMARY, TITLE, WHITE, canvas, icon, image, label, rect, slider, stretch  # noqa: E402
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-ASSETS = os.path.join(ROOT, "assets")
 
 GAME_SCENE = "scenes/Game.json"
 CANVAS = "LoadingCanvas"
@@ -68,15 +65,11 @@ def splash_screen():
     return {"format": 1, "objects": [splash]}
 
 
-def write(path, document):
-    with open(os.path.join(ASSETS, path), "w") as f:
-        json.dump(document, f, indent=1)
-        f.write("\n")
 
 
 def main():
-    write("scenes/Loading.json", loading_scene())
-    write("ui/Splash.json", splash_screen())
+    write_asset("scenes/Loading.json", loading_scene())
+    write_asset("ui/Splash.json", splash_screen())
 
 
 if __name__ == "__main__":

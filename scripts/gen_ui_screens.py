@@ -15,17 +15,14 @@ every window shape gets at least (the canvas expands in the longer direction), s
 
 Run `python3 scripts/gen_ui_screens.py` from the repository root after editing it.
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ui_kit import (BODY, BUTTON, DANGER, DIM, GOLD, HEADLINE, OUTLINE, PANEL, PRIMARY, SECONDARY,  # noqa: E402
+from ui_kit import (ref_in, write_asset, BODY, BUTTON, DANGER, DIM, GOLD, HEADLINE, OUTLINE, PANEL, PRIMARY, SECONDARY,  # noqa: E402
                     SMALL, SUCCESS, TITLE, WHITE, backdrop, button, canvas, icon, icon_button, image, label,
                     panel, rect, stretch, text)
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-ASSETS = os.path.join(ROOT, "assets")
 
 SCREENS = "Screens"
 # Above the HUD's touch surface (-10), below its top bar (20).
@@ -59,8 +56,7 @@ LOOP_YOYO = 1
 
 def ref(*parts, component=None):
     """A reference to an object of this document (or to one of its components)."""
-    target = "@" + "/".join((SCREENS,) + parts)
-    return target + ":" + component if component else target
+    return ref_in(SCREENS, *parts, component=component)
 
 
 def screen(name, children, active=False, hide_on_reset=True):
@@ -283,11 +279,7 @@ def screens_document():
 
 
 def main():
-    path = os.path.join(ASSETS, "ui", "Screens.json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(screens_document(), f, indent=1)
-        f.write("\n")
+    write_asset("ui/Screens.json", screens_document())
 
 
 if __name__ == "__main__":

@@ -12,6 +12,9 @@ parent's rectangle from its bottom-left corner. Every builder returns plain dict
     ])
 """
 
+import json
+import os
+
 # Palette (RGBA, 0..1).
 WHITE = [1.0, 1.0, 1.0, 1.0]
 OUTLINE = [0.09, 0.11, 0.24, 1.0]
@@ -160,3 +163,21 @@ def canvas(name, sorting_order, children, active=True):
     if not active:
         node["active"] = False
     return node
+
+
+ASSETS = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "assets")
+
+
+def write_asset(path, document):
+    """Writes `document` as the JSON file `path` under assets/, the way every generator lays its files out."""
+    full = os.path.join(ASSETS, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        json.dump(document, f, indent=1)
+        f.write("\n")
+
+
+def ref_in(root, *parts, component=None):
+    """A reference, from the document root `root`, to an object under it (or to one of its components)."""
+    target = "@" + "/".join((root,) + parts)
+    return target + ":" + component if component else target
