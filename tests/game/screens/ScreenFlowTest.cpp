@@ -50,7 +50,7 @@ protected:
     int CoinsAfterLanding(int i_Coins)
     {
         RunUntil([&] { return Storage()->CoinsAmount() >= i_Coins; }, 6.f);
-        Run(1.f);
+        Wait(1.f);
         return Storage()->CoinsAmount();
     }
     std::string ClaimText() const
@@ -183,7 +183,7 @@ TEST_F(ScreenFlowTest, VideoClosedEarlyPaysNothingAndFreesBothButtons)
     Win(2);
     ASSERT_TRUE(Tap("Claim RV Button"));
     videos.Fail();
-    Run(1.f);
+    Wait(1.f);
     EXPECT_EQ(Storage()->CoinsAmount(), before);
     ASSERT_TRUE(Tap("No Thanks Button"));
     EXPECT_EQ(CoinsAfterLanding(before + 50), before + 50);
@@ -194,12 +194,12 @@ TEST_F(ScreenFlowTest, NoThanksStaysHiddenForItsDelayAfterTheContentAppears)
     StartLevel();
     Game()->LevelCompleted();
     // Content appears LevelCompleteDelay (0.6 s) after the opening; "No Thanks" 2 s after that.
-    Run(0.5f);
+    Wait(0.5f);
     EXPECT_FALSE(IsOpen("Claim RV Button") && ScreenControls::Visible("Claim RV Button"));
-    Run(2.f);
+    Wait(2.f);
     EXPECT_TRUE(ScreenControls::Visible("Claim RV Button"));
     EXPECT_FALSE(IsOpen("No Thanks Button"));
-    Run(0.25f);
+    Wait(0.25f);
     EXPECT_TRUE(IsOpen("No Thanks Button"));
 }
 
@@ -242,15 +242,15 @@ TEST_F(ScreenFlowTest, RevivePausesTheRingForTheVideoAndResumesItWhereItStoppedW
     Game()->GameOver(false);
     ASSERT_EQ(Game()->GameState, eGameState::GamePreOver);
     ASSERT_TRUE(Opened("Screen_LevelFailedwithRevive"));
-    Run(3.f);
+    Wait(3.f);
     const float atRequest = RingFill();
     EXPECT_NEAR(atRequest, 0.7f, 0.03f);
     ASSERT_TRUE(Tap("Revive Button"));
     EXPECT_EQ(videos.placements, std::vector<std::string>{"LevelFailedRevive_ReviveRV"});
-    Run(5.f);
+    Wait(5.f);
     EXPECT_NEAR(RingFill(), atRequest, 0.01f);
     videos.Fail();
-    Run(2.f);
+    Wait(2.f);
     EXPECT_NEAR(RingFill(), atRequest - 0.2f, 0.03f);
     EXPECT_TRUE(IsOpen("Revive Button"));
     // The rest of the countdown ends the attempt: the level-failed screen replaces this one.
@@ -270,7 +270,7 @@ TEST_F(ScreenFlowTest, WatchedReviveVideoContinuesTheLevel)
     EXPECT_EQ(Game()->CurrContinueAmount, 1);
     EXPECT_FALSE(IsOpen("Revive Button"));
     // The countdown was killed: it never ends the attempt later.
-    Run(11.f);
+    Wait(11.f);
     EXPECT_FALSE(Opened("Screen_LevelFailed"));
 }
 

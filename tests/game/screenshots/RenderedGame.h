@@ -2,7 +2,7 @@
 // The real game drawn by the real OpenGL renderer into an offscreen window, played through the scripted
 // pointer on the simulated clock, so each test can stop at a moment and keep the picture.
 
-#include "tests/game/integration/GameSceneFixture.h"
+#include "tests/game/integration/GameSession.h"
 
 #include "engine/render/Image.h"
 

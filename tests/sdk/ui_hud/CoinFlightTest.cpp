@@ -80,25 +80,25 @@ TEST_F(CoinFlightTest, GrowsHopsResizesThenFliesOntoTheTarget)
     EXPECT_EQ(rect->Size(), spawn->Size());
     const glm::vec2 start = rect->WorldPosition();
 
-    RunFor(0.3f);
+    Wait(0.3f);
     EXPECT_EQ(rect->Size(), glm::vec2(150.f));
     const glm::vec2 hop = rect->WorldPosition() - start;
     EXPECT_GT(hop.y, 0.f);
     EXPECT_LT(hop.y, 140.f);
 
-    RunFor(0.2f);
+    Wait(0.2f);
     EXPECT_LT(Distance(rect->WorldPosition() - start, {30.f, 140.f}), 1e-2f);
     EXPECT_LT(rect->Size().x, 150.f);
     EXPECT_GT(rect->Size().x, 110.f);
     EXPECT_EQ(arrivals, 0);
 
-    RunFor(0.5f);
+    Wait(0.5f);
     EXPECT_EQ(arrivals, 1);
     EXPECT_EQ(arrived, coin);
     EXPECT_LT(Distance(rect->WorldPosition(), target->WorldPosition()), 1e-2f);
     EXPECT_LT(Distance(rect->Size(), target->Size() * 1.5f), 1e-2f);
     // The record's loop count is not applied: the coin stays where it arrived.
-    RunFor(0.5f);
+    Wait(0.5f);
     EXPECT_EQ(arrivals, 1);
     EXPECT_LT(Distance(rect->WorldPosition(), target->WorldPosition()), 1e-2f);
 }
@@ -110,7 +110,7 @@ TEST_F(CoinFlightTest, TheShortFormStartsFromWhereTheCoinIs)
     rect->SetWorldPosition({200.f, 700.f});
     coin->Animate(target, Steps(), Count());
     EXPECT_LT(Distance(rect->WorldPosition(), {200.f, 700.f}), 1e-3f);
-    RunFor(1.f);
+    Wait(1.f);
     EXPECT_EQ(arrivals, 1);
     EXPECT_LT(Distance(rect->WorldPosition(), target->WorldPosition()), 1e-2f);
 }
@@ -121,7 +121,7 @@ TEST_F(CoinFlightTest, TheSpritesOwnLongFormCopiesTheSourceThenOnlyFlies)
     rk::RectTransform* rect = coin->rectTransform.Get();
     coin->SpriteLerpAnim::Animate(spawn, target, Steps().FinalAnimData, Count());
     EXPECT_LT(Distance(rect->WorldPosition(), spawn->WorldPosition()), 1e-3f);
-    RunFor(0.25f);
+    Wait(0.25f);
     EXPECT_EQ(arrivals, 1);
     EXPECT_LT(Distance(rect->Size(), target->Size() * 1.5f), 1e-2f);
 }
@@ -132,12 +132,12 @@ TEST_F(CoinFlightTest, ReturningACoinToThePoolEndsOnlyItsOwnFlight)
     CoinLerpAnim* flying = TakeCoin();
     returned->Animate(spawn, target, Steps(), Count());
     flying->Animate(spawn, target, Steps(), Count());
-    RunFor(0.3f);
+    Wait(0.3f);
     ASSERT_TRUE(rk::Tweens::IsTweening(returned));
     Pools()->Queue(ePoolType::CoinUI, returned->gameObject());
     EXPECT_FALSE(rk::Tweens::IsTweening(returned));
     EXPECT_TRUE(rk::Tweens::IsTweening(flying));
-    RunFor(1.f);
+    Wait(1.f);
     EXPECT_EQ(arrivals, 1);
     EXPECT_EQ(arrived, flying);
 }

@@ -55,7 +55,7 @@ TEST_F(HintTest, SlidesInWithTheConfiguredTextAndSwingsTheFingerBothWays)
               GameConfig::Instance()->GamePlay.HintText);
     // The words come in from the left and rest at 164.
     EXPECT_LT(HolderX(), 164.f);
-    RunFor(0.3f);
+    Wait(0.3f);
     EXPECT_FLOAT_EQ(HolderX(), 164.f);
 
     // The finger swings between the mirror images of where it started.
@@ -78,7 +78,7 @@ TEST_F(HintTest, TheFirstThrowStoresItAndTakesTheHintAway)
     Throw();
     EXPECT_EQ(Storage()->IsHintDone(), 1);
     const float stoppedAt = Finger()->LocalPosition().x;
-    RunFor(0.35f);
+    Wait(0.35f);
     EXPECT_FLOAT_EQ(Finger()->LocalPosition().x, stoppedAt);
     EXPECT_EQ(Find("Finger")->transform()->localScale(), glm::vec3(0.f));
     EXPECT_FALSE(Holder()->activeSelf());
@@ -101,7 +101,7 @@ TEST_F(HintTest, APlayerWhoThrewOnceNeverSeesItAgainAfterARestart)
         first.Load();
         ASSERT_TRUE(first.Find("Hint")->activeSelf());
         Throw();
-        first.RunFor(0.5f);
+        first.Wait(0.5f);
     }
     UseStore(std::make_unique<rk::SqliteKeyValueStore>(file.Path()));
     Load();

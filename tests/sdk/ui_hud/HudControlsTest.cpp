@@ -108,7 +108,7 @@ TEST_P(PressOnTheSurface, StartsAndEndsTheInputManagersGesture)
     Frame();
     ASSERT_TRUE(Input()->IsInputDown());
     pointer->MoveTo(press + glm::vec2(120.f, 0.f), 3);
-    RunFor(4 * kFrame);
+    Wait(4 * kFrame);
     EXPECT_GT(Input()->Drag().x, 0.f);
     EXPECT_FLOAT_EQ(Input()->Drag().y, 0.f);
     pointer->ReleaseAt(press + glm::vec2(120.f, 0.f));
@@ -170,7 +170,7 @@ TEST_F(HudControlsTest, TheCounterFollowsTheStoredBalanceAndPopsOnChanges)
     Storage()->SetCoinsAmount(-3);
     EXPECT_EQ(TextOf("Amount"), "-3");
     EXPECT_GT(coin->localScale().x, 1.f);
-    RunFor(0.5f);
+    Wait(0.5f);
     EXPECT_NEAR(coin->localScale().x, 1.f, 1e-4f);
 }
 

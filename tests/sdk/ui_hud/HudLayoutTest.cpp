@@ -77,7 +77,7 @@ protected:
         combo->transform()->SetLocalScale(glm::vec3(1.f));
         canvas = Rect("Level ID")->RootCanvas();
         // The hint's words at rest.
-        RunFor(0.4f);
+        Wait(0.4f);
     }
 
     static Box BoxOf(const rk::RectTransform& i_Rect)

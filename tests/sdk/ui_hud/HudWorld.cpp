@@ -1,24 +1,15 @@
 #include "HudWorld.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/input/InputSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Font.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/scene/AssetPaths.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/StorageManager.h"
 #include "game/gameplay/HUDManager.h"
 #include "game/gameplay/PoolManager.h"
-#include "game/registration/AllTypes.h"
 #include "sdk/core/InputManager.h"
 #include "sdk/util/ExtensionMethods.h"
-
-#include <cmath>
-#include <filesystem>
 
 namespace
 {
@@ -45,13 +36,6 @@ std::string SceneText(int i_CoinPool, bool i_WithScreens)
 
 HudScene::HudScene()
 {
-    RegisterAllTypes();
-    rk::AssetPaths::SetRoot(std::filesystem::path(RK_SOURCE_DIR) / "assets");
-    rk::TweenManager::Of(world);
-    world.AddSystem(std::make_unique<rk::RenderSystem>(world, std::make_unique<rk::NullRenderer>(), nullptr));
-    auto scripted = std::make_unique<rk::ScriptedPointer>();
-    pointer = scripted.get();
-    world.AddSystem(std::make_unique<rk::InputSystem>(std::move(scripted)));
     SetScreen(1080, 1920);
 }
 
@@ -70,13 +54,6 @@ void HudScene::Load(int i_CoinPool, bool i_WithScreens)
 {
     rk::SceneManager::LoadSceneFromText(SceneText(i_CoinPool, i_WithScreens), "HudScene");
     Frame();
-}
-
-void HudScene::RunFor(float i_Seconds)
-{
-    const int frames = static_cast<int>(std::ceil(i_Seconds / kFrame));
-    for (int i = 0; i < frames; ++i)
-        Frame();
 }
 
 rk::GameObject* HudScene::Find(const std::string& i_Name) const

@@ -2,10 +2,9 @@
 // A headless world holding the heads-up display document with just what it talks to: the managers
 // holder with storage and the game manager, the input manager and a pool of coin sprites.
 
-#include "engine/core/World.h"
-#include "engine/input/ScriptedPointer.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/game/integration/GameSession.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +23,10 @@ class HUDManager;
 } // namespace QuorvelSDKSlim
 
 // One world with the HUD scene; the store is in memory unless another is installed before Load.
-class HudScene
+class HudScene : public GameSession
 {
 public:
-    // Seconds of one frame.
-    static constexpr float kFrame = 1.f / 60.f;
-
-    // A world (current while this object lives) with the types registered and no scene yet.
+    // A 1080x1920 session (current while this object lives) with no scene yet.
     HudScene();
 
     // Replaces the world's store (before Load), e.g. by a file that outlives the world.
@@ -40,10 +36,6 @@ public:
     // Loads the scene with the HUD and runs its first frame; `i_CoinPool` sprites are made ahead. With
     // `i_WithScreens` the menu manager and the game's screens join it, as in the game scene.
     void Load(int i_CoinPool = 4, bool i_WithScreens = false);
-    // Runs one frame.
-    void Frame() { world.RunFrame(kFrame); }
-    // Runs frames for `i_Seconds` of game time.
-    void RunFor(float i_Seconds);
 
     // The HUD's object called `i_Name` (anywhere below it), or null.
     rk::GameObject* Find(const std::string& i_Name) const;
@@ -57,9 +49,6 @@ public:
     QuorvelSDKSlim::StorageManager* Storage() const;
     QuorvelSDKSlim::InputManager* Input() const;
     QuorvelSDKSlim::PoolManager* Pools() const;
-
-    rk::World world{1};
-    rk::ScriptedPointer* pointer = nullptr;
 };
 
 // Each test builds its own world.
