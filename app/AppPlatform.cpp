@@ -40,7 +40,7 @@ AppPlatform::~AppPlatform() = default;
 
 void AppPlatform::OpenWindow()
 {
-    m_Window = rk::Window::Create({});
+    m_Window = rk::Window::Create({.title = "Relay Kick"});
     const std::shared_ptr<const rk::Font> font = rk::Font::Load();
     auto renderer = m_Window ? rk::GlRenderer::Create(font) : nullptr;
     if (!renderer)

@@ -104,7 +104,15 @@ std::shared_ptr<AudioClip> AudioClip::LoadSilent(std::shared_ptr<AudioDevice> de
     if (!file)
         throw std::runtime_error("audio clip '" + path + "': " + SDL_GetError());
     SDL_RWclose(file);
-    return std::shared_ptr<AudioClip>(new AudioClip(std::move(device), path));
+    return Silent(std::move(device), path, 0.0);
+}
+
+std::shared_ptr<AudioClip> AudioClip::Silent(std::shared_ptr<AudioDevice> device, std::string name,
+                                             double seconds)
+{
+    std::shared_ptr<AudioClip> clip(new AudioClip(std::move(device), std::move(name)));
+    clip->m_Length = seconds;
+    return clip;
 }
 
 } // namespace rk

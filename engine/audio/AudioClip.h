@@ -25,13 +25,16 @@ public:
     // Decodes a WAV or OGG file (an empty clip on a silent device); throws std::runtime_error naming
     // the file when it cannot be read.
     static std::shared_ptr<AudioClip> Load(std::shared_ptr<AudioDevice> device, const std::string& path);
+    // A clip that plays for `seconds` without a sound, for a device nobody hears.
+    static std::shared_ptr<AudioClip> Silent(std::shared_ptr<AudioDevice> device, std::string name,
+                                             double seconds);
 
     // Stops any channel still playing the clip and frees it.
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
-    // The clip's name (a built-in sound name or the file path).
+    // The clip's name (a registered sound's name or the file path).
     const std::string& Name() const { return m_Name; }
     // Length in seconds as it plays on the device.
     double Length() const { return m_Length; }
@@ -47,7 +50,7 @@ private:
 
     // Keeps the mixer open while the chunk lives.
     std::shared_ptr<AudioDevice> m_Device;
-    // The built-in sound name or the file path.
+    // The registered sound's name or the file path.
     std::string m_Name;
     // Samples converted to the device format; the chunk points into them.
     std::vector<std::uint8_t> m_Pcm;

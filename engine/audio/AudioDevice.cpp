@@ -17,6 +17,8 @@ namespace
 constexpr int kInitialChannels = 32;
 // Enough for every overlapping effect a casual game makes; beyond it a new sound is dropped.
 constexpr int kMaxChannels = 256;
+// SDL's driver that consumes sound at real-time pace and plays it nowhere.
+constexpr const char* kUnheardDriver = "dummy";
 
 std::weak_ptr<AudioDevice>& OpenDevice()
 {
@@ -51,7 +53,10 @@ AudioDevice::AudioDevice(const Options& options)
     std::string error;
     if (OpenWith(options.driver, options, error))
     {
-        RK_LOG_DEBUG("Audio: mixer open on '{}' at {} Hz", m_DriverName, m_Frequency);
+        if (m_Open)
+            RK_LOG_DEBUG("Audio: mixer open on '{}' at {} Hz", m_DriverName, m_Frequency);
+        else
+            RK_LOG_DEBUG("Audio: nothing hears the '{}' driver; sounds are only timed", m_DriverName);
         return;
     }
     // A machine without a sound card must still run the game, so this path never fails.
@@ -74,19 +79,40 @@ bool AudioDevice::OpenWith(const std::string& driver, const Options& options, st
     // The override wins over SDL_AUDIODRIVER, which is exactly what the fallback needs.
     if (!driver.empty())
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
-    bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (opened && Mix_OpenAudioDevice(options.frequency, AUDIO_F32SYS, options.channels, options.chunkSize,
-                                      nullptr, SDL_AUDIO_ALLOW_ANY_CHANGE) != 0)
-    {
-        opened = false;
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    if (!opened)
-        error = SDL_GetError();
+    bool started = StartDriver(options, error);
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    if (!opened)
-        return false;
+    return started;
+}
 
+bool AudioDevice::StartDriver(const Options& options, std::string& error)
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    {
+        error = SDL_GetError();
+        return false;
+    }
+    m_DriverName = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
+    if (m_DriverName == kUnheardDriver && !options.mixUnheard)
+    {
+        // Without a listener a mixer would only cost a thread, the samples it is fed, and a wait at exit.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return true;
+    }
+    if (OpenMixer(options, error))
+        return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    m_DriverName.clear();
+    return false;
+}
+
+bool AudioDevice::OpenMixer(const Options& options, std::string& error)
+{
+    if (Mix_OpenAudioDevice(options.frequency, AUDIO_F32SYS, options.channels, options.chunkSize, nullptr,
+                            SDL_AUDIO_ALLOW_ANY_CHANGE) != 0)
+    {
+        error = SDL_GetError();
+        return false;
+    }
     Mix_Init(MIX_INIT_OGG);
     int frequency = 0;
     int channels = 0;
@@ -95,7 +121,6 @@ bool AudioDevice::OpenWith(const std::string& driver, const Options& options, st
     m_Frequency = frequency;
     m_Channels = channels;
     m_Format = format;
-    m_DriverName = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
     m_ChannelTokens.assign(std::size_t(Mix_AllocateChannels(kInitialChannels)), 0);
     m_Open = true;
     return true;

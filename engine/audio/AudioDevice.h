@@ -31,6 +31,9 @@ public:
         int channels = 2;
         // Requested mixer buffer length in sample frames.
         int chunkSize = 1024;
+        // Whether to run the mixer on SDL's "dummy" driver, whose output nobody hears (tests that listen
+        // to the mix set it). Without it that driver only times sounds: no mixer thread, nothing made.
+        bool mixUnheard = false;
     };
 
     // The open device, opening it with `options` when nobody holds one (options are ignored otherwise).
@@ -43,11 +46,12 @@ public:
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    // Whether a mixer is running (a real or a fallback driver); false means sounds are only timed.
+    // Whether a mixer is running (a real or a fallback driver); false means sounds are only timed, as on
+    // the "dummy" driver unless Options::mixUnheard asks otherwise.
     bool IsOpen() const { return m_Open; }
     // Whether the first choice of driver failed and the fallback is in use (or nothing could open).
     bool IsFallback() const { return m_Fallback; }
-    // Name of the SDL driver in use, empty when silent.
+    // Name of the SDL driver chosen, empty when none could start.
     const std::string& DriverName() const { return m_DriverName; }
     // Output rate in samples per second (the requested one when silent).
     int Frequency() const { return m_Frequency; }
@@ -74,6 +78,10 @@ private:
     explicit AudioDevice(const Options& options);
     // Starts SDL audio and the mixer on `driver`; false with `error` set when either refuses.
     bool OpenWith(const std::string& driver, const Options& options, std::string& error);
+    // Starts SDL audio on the hinted driver, then the mixer unless the driver is not heard.
+    bool StartDriver(const Options& options, std::string& error);
+    // Starts the mixer on SDL audio already started; false with `error` set when it refuses.
+    bool OpenMixer(const Options& options, std::string& error);
     // Halts every channel and shuts the mixer and SDL audio down.
     void CloseMixer();
     // Whether the playback's channel has not been handed to a later sound.

@@ -30,7 +30,7 @@ public:
     const std::shared_ptr<AudioClip>& clip() const { return m_Clip; }
     // Sets the clip, stopping the one playing.
     void SetClip(std::shared_ptr<AudioClip> clip);
-    // Sets the clip by reference (stock sound name or asset path); throws when it cannot be found.
+    // Sets the clip by reference (registered sound name or asset path); throws when it cannot be found.
     void SetClip(const std::string& reference);
     // The reference the clip was set by, empty when set directly or not set.
     const std::string& clipReference() const { return m_ClipReference; }
@@ -63,7 +63,7 @@ public:
     // Stops everything, as a disabled emitter must.
     void OnDisable() override;
 
-    // clip (stock sound name or asset path), playOnAwake, loop, volume, mute.
+    // clip (registered sound name or asset path), playOnAwake, loop, volume, mute.
     static void DescribeFields(Fields<AudioSource>& fields);
 
 private:
@@ -71,7 +71,7 @@ private:
     std::unique_ptr<AudioVoice> m_Voice;
     // The clip played, null for none.
     std::shared_ptr<AudioClip> m_Clip;
-    // The stock name or asset path the clip came from, for saving the scene.
+    // The registered sound name or asset path the clip came from, for saving the scene.
     std::string m_ClipReference;
     // Whether the clip loops.
     bool m_Loop = false;

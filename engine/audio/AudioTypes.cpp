@@ -14,7 +14,7 @@ namespace rk
 
 namespace
 {
-// Clip references go through the audio library, so a stock sound name works where a file path does.
+// Clip references go through the audio library, so a registered sound name works where a file path does.
 std::shared_ptr<const void> LoadClip(const std::string& reference, AssetCache&)
 {
     try

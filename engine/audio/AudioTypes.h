@@ -4,7 +4,7 @@
 namespace rk
 {
 
-// Registers the AudioSource component and clips as assets (stock sound names or files); idempotent.
+// Registers the AudioSource component and clips as assets (registered sound names or files); idempotent.
 void RegisterAudioTypes();
 
 } // namespace rk

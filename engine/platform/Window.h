@@ -20,8 +20,8 @@ public:
     // How the window is opened.
     struct Settings
     {
-        // Title bar text.
-        std::string title = "Relay Kick";
+        // Title bar text; the application names itself.
+        std::string title;
         // Client size in screen coordinates (portrait by default).
         glm::ivec2 size{540, 960};
         // Whether the user may resize the window.

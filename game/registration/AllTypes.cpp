@@ -7,6 +7,7 @@
 #include "engine/render/RegisterRenderTypes.h"
 #include "engine/scene/RegisterSceneTypes.h"
 #include "engine/ui/RegisterUiTypes.h"
+#include "game/audio/GameSounds.h"
 #include "game/core/GameCoreTypes.h"
 #include "game/gameplay/GameplayCameraTypes.h"
 #include "game/gameplay/GameplayCoreTypes.h"
@@ -26,6 +27,7 @@ void RegisterAllTypes()
     rk::RegisterAnimTypes();
     rk::RegisterCameraTypes();
     rk::RegisterAudioTypes();
+    GameSounds::Register();
     rk::RegisterUiTypes();
     QuorvelSDKSlim::RegisterSdkCoreTypes();
     QuorvelSDKSlim::RegisterSdkPoolTypes();

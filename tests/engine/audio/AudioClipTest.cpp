@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 
+#include "MixingDevice.h"
 #include "SoundFileWriter.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ protected:
             std::filesystem::remove(file);
     }
 
-    std::shared_ptr<AudioDevice> m_Device = AudioDevice::Acquire();
+    std::shared_ptr<AudioDevice> m_Device = test::AcquireMixingDevice();
 
 private:
     std::vector<std::filesystem::path> m_Files;

@@ -3,9 +3,11 @@
 #include "engine/audio/AudioVoice.h"
 
 #include "LogCapture.h"
+#include "MixingDevice.h"
 #include "OutputMeter.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -49,17 +51,33 @@ private:
     bool m_HadPrevious = false;
 };
 
-TEST_F(BrokenDriverEnvironment, FallsBackToDummyDriverWithOneLogLine)
+struct FallbackCase
+{
+    const char* name;
+    bool mixUnheard;
+};
+
+class FallbackToDummy : public BrokenDriverEnvironment, public ::testing::WithParamInterface<FallbackCase>
+{
+};
+
+TEST_P(FallbackToDummy, UsesTheDummyDriverWithOneLogLine)
 {
     test::LogCapture log;
-    auto device = AudioDevice::Acquire();
+    AudioDevice::Options options;
+    options.mixUnheard = GetParam().mixUnheard;
+    auto device = AudioDevice::Acquire(options);
 
-    EXPECT_TRUE(device->IsOpen());
+    EXPECT_EQ(device->IsOpen(), GetParam().mixUnheard) << "a mixer only when asked for on an unheard driver";
     EXPECT_TRUE(device->IsFallback());
     EXPECT_EQ(device->DriverName(), "dummy");
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_NE(log.Lines()[0].find("no-such-driver"), std::string::npos) << log.Lines()[0];
 }
+
+INSTANTIATE_TEST_SUITE_P(Mixing, FallbackToDummy,
+                         ::testing::Values(FallbackCase{"Timed", false}, FallbackCase{"Mixed", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BrokenDriverEnvironment, FallbackDoesNotOverrideTheNextOpensDriver)
 {
@@ -98,6 +116,31 @@ TEST_F(BrokenDriverEnvironment, WithoutAnyDriverSoundsAreTimedButSilent)
     EXPECT_FALSE(voice.IsPlaying());
 }
 
+TEST(AudioDevice, TheDummyDriverRunsNoMixerAndStillTimesSounds)
+{
+    auto device = AudioDevice::Acquire({.driver = "dummy"});
+    ASSERT_FALSE(device->IsOpen());
+    EXPECT_FALSE(device->IsFallback());
+    EXPECT_EQ(device->DriverName(), "dummy");
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    EXPECT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 0) << "no mixer, so no thread to wait for";
+
+    AudioPlayback playback = device->Start(nullptr, 0.05, false, 1.0f);
+    EXPECT_TRUE(device->IsPlaying(playback));
+    EXPECT_TRUE(test::WaitUntil([&] { return !device->IsPlaying(playback); }));
+}
+
+TEST(AudioDevice, TheDummyDriverMixesWhenATestListens)
+{
+    auto device = AudioDevice::Acquire({.driver = "dummy", .mixUnheard = true});
+    ASSERT_TRUE(device->IsOpen());
+    EXPECT_EQ(device->DriverName(), "dummy");
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    EXPECT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 1);
+}
+
 TEST(AudioDevice, HoldersShareOneDevice)
 {
     auto first = AudioDevice::Acquire();
@@ -109,7 +152,7 @@ TEST(AudioDevice, HoldersShareOneDevice)
 
 TEST(AudioDevice, ChannelsGrowBeyondTheInitialPool)
 {
-    auto device = AudioDevice::Acquire();
+    auto device = test::AcquireMixingDevice();
     auto clip = AudioClip::FromSamples(device, "long", Tone(2.0));
     constexpr int kSounds = 80;
     std::vector<AudioPlayback> playbacks;

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioLibrary.h"
 #include "engine/core/World.h"
 #include "engine/scene/AssetPaths.h"
+#include "tests/engine/audio/MixingDevice.h"
 #include "tests/engine/audio/SoundFileWriter.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,7 @@ protected:
     }
 
     fs::path m_Folder;
+    std::shared_ptr<rk::AudioDevice> m_Device = rk::test::AcquireMixingDevice();
     rk::World world{1};
 };
 

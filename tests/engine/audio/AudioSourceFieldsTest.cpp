@@ -9,7 +9,9 @@
 #include "engine/scene/SceneError.h"
 #include "engine/scene/TypeRegistry.h"
 
+#include "MixingDevice.h"
 #include "OutputMeter.h"
+#include "TestSounds.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +26,11 @@ namespace
 class AudioSourceFieldsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { RegisterAudioTypes(); }
+    void SetUp() override
+    {
+        RegisterAudioTypes();
+        test::RegisterTestSounds();
+    }
 
     AudioSource* Load(const nlohmann::json& fields)
     {
@@ -36,17 +42,18 @@ protected:
         return source;
     }
 
+    std::shared_ptr<AudioDevice> m_Device = test::AcquireMixingDevice();
     World m_World;
 };
 
 TEST_F(AudioSourceFieldsTest, FieldsReachTheVoiceWhenTheSourceWakes)
 {
-    AudioSource* source =
-        Load({{"clip", "kick"}, {"playOnAwake", false}, {"loop", true}, {"volume", 0.5}, {"mute", true}});
+    AudioSource* source = Load(
+        {{"clip", test::kBeep}, {"playOnAwake", false}, {"loop", true}, {"volume", 0.5}, {"mute", true}});
 
     ASSERT_NE(source->clip(), nullptr);
-    EXPECT_EQ(source->clip(), AudioLibrary::Get("kick"));
-    EXPECT_EQ(source->clipReference(), "kick");
+    EXPECT_EQ(source->clip(), AudioLibrary::Get(test::kBeep));
+    EXPECT_EQ(source->clipReference(), test::kBeep);
     EXPECT_FALSE(source->playOnAwake);
     EXPECT_TRUE(source->loop());
     EXPECT_FLOAT_EQ(source->volume(), 0.5f);
@@ -56,14 +63,13 @@ TEST_F(AudioSourceFieldsTest, FieldsReachTheVoiceWhenTheSourceWakes)
 
 TEST_F(AudioSourceFieldsTest, APlayOnAwakeSourceFromAFileStartsItsClip)
 {
-    EXPECT_TRUE(Load({{"clip", "music"}, {"loop", true}})->isPlaying());
+    EXPECT_TRUE(Load({{"clip", test::kHum}, {"loop", true}})->isPlaying());
 }
 
 TEST_F(AudioSourceFieldsTest, AMuteReadFromAFileSilencesTheVoice)
 {
-    std::shared_ptr<AudioDevice> device = AudioDevice::Acquire();
     test::OutputMeter meter;
-    AudioSource* source = Load({{"clip", "music"}, {"loop", true}, {"mute", true}});
+    AudioSource* source = Load({{"clip", test::kHum}, {"loop", true}, {"mute", true}});
     ASSERT_TRUE(source->isPlaying());
 
     meter.Reset();
@@ -84,7 +90,7 @@ TEST_F(AudioSourceFieldsTest, AVolumeAboveOneIsClampedOnWake)
 TEST_F(AudioSourceFieldsTest, WritingGivesBackWhatWasRead)
 {
     const nlohmann::json fields{
-        {"clip", "coin"}, {"playOnAwake", false}, {"loop", true}, {"volume", 0.25}, {"mute", false}};
+        {"clip", test::kBeep}, {"playOnAwake", false}, {"loop", true}, {"volume", 0.25}, {"mute", false}};
     AudioSource* source = Load(fields);
     FieldWriteContext context;
 
@@ -104,11 +110,11 @@ TEST_F(AudioSourceFieldsTest, AnUnknownClipFailsTheLoadNamingTheReference)
     }
 }
 
-TEST_F(AudioSourceFieldsTest, ClipsAreAssetsByStockNameOrPath)
+TEST_F(AudioSourceFieldsTest, ClipsAreAssetsByRegisteredNameOrPath)
 {
     AssetCache& cache = AssetCache::Of(m_World);
 
-    EXPECT_EQ(cache.Load<AudioClip>("win"), AudioLibrary::Get("win"));
+    EXPECT_EQ(cache.Load<AudioClip>(test::kHum), AudioLibrary::Get(test::kHum));
     EXPECT_THROW(cache.Load<AudioClip>("sounds/nowhere.ogg"), SceneError);
 }
 

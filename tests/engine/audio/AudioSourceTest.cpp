@@ -1,9 +1,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/core/World.h"
 
+#include "MixingDevice.h"
 #include "OutputMeter.h"
+#include "TestSounds.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -16,6 +19,8 @@ namespace
 class AudioSourceTest : public ::testing::Test
 {
 protected:
+    AudioSourceTest() { test::RegisterTestSounds(); }
+
     // A source built the way the scene loader builds one: fields first, then wake and enable.
     AudioSource* LoadSource(const std::string& clip, bool playOnAwake, bool loop = false)
     {
@@ -28,20 +33,21 @@ protected:
         return source;
     }
 
+    std::shared_ptr<AudioDevice> m_Device = test::AcquireMixingDevice();
     World m_World;
 };
 
 TEST_F(AudioSourceTest, PlayOnAwakeStartsWhenLoaded)
 {
-    EXPECT_TRUE(LoadSource("music", true)->isPlaying());
-    EXPECT_FALSE(LoadSource("music", false)->isPlaying());
+    EXPECT_TRUE(LoadSource(test::kHum, true)->isPlaying());
+    EXPECT_FALSE(LoadSource(test::kHum, false)->isPlaying());
 }
 
-TEST_F(AudioSourceTest, PlayAndStopOnAStockSound)
+TEST_F(AudioSourceTest, PlayAndStopOnARegisteredSound)
 {
-    AudioSource* source = LoadSource("coin", false);
+    AudioSource* source = LoadSource(test::kBeep, false);
     ASSERT_NE(source->clip(), nullptr);
-    EXPECT_EQ(source->clipReference(), "coin");
+    EXPECT_EQ(source->clipReference(), test::kBeep);
     source->Play();
     EXPECT_TRUE(source->isPlaying());
     source->Stop();
@@ -51,14 +57,14 @@ TEST_F(AudioSourceTest, PlayAndStopOnAStockSound)
 TEST_F(AudioSourceTest, OneShotReportsPlayingUntilItEnds)
 {
     AudioSource* source = LoadSource("", false);
-    source->PlayOneShot(AudioLibrary::Get("click"), 0.5f);
+    source->PlayOneShot(AudioLibrary::Get(test::kBeep), 0.5f);
     EXPECT_TRUE(source->isPlaying());
     EXPECT_TRUE(test::WaitUntil([&] { return !source->isPlaying(); }));
 }
 
 TEST_F(AudioSourceTest, DeactivatingTheObjectStopsTheSound)
 {
-    AudioSource* source = LoadSource("music", true, true);
+    AudioSource* source = LoadSource(test::kHum, true, true);
     source->gameObject()->SetActive(false);
     EXPECT_FALSE(source->isPlaying());
     source->Play();
@@ -68,7 +74,7 @@ TEST_F(AudioSourceTest, DeactivatingTheObjectStopsTheSound)
 
 TEST_F(AudioSourceTest, ReactivatingReplaysAPlayOnAwakeSource)
 {
-    AudioSource* source = LoadSource("music", true, true);
+    AudioSource* source = LoadSource(test::kHum, true, true);
     source->gameObject()->SetActive(false);
     source->gameObject()->SetActive(true);
     EXPECT_TRUE(source->isPlaying());
@@ -76,14 +82,14 @@ TEST_F(AudioSourceTest, ReactivatingReplaysAPlayOnAwakeSource)
 
 TEST_F(AudioSourceTest, DestroyingTheObjectSilencesIt)
 {
-    AudioSource* source = LoadSource("music", true, true);
+    AudioSource* source = LoadSource(test::kHum, true, true);
     m_World.DestroyImmediate(source->gameObject());
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
 TEST_F(AudioSourceTest, MuteKeepsItPlayingAndIsRemembered)
 {
-    AudioSource* source = LoadSource("music", true, true);
+    AudioSource* source = LoadSource(test::kHum, true, true);
     source->SetMute(true);
     EXPECT_TRUE(source->mute());
     EXPECT_TRUE(source->isPlaying());
@@ -110,28 +116,31 @@ TEST_F(AudioSourceTest, UnknownClipReferenceThrowsNamingIt)
 
 TEST_F(AudioSourceTest, SourcesAreFoundByType)
 {
-    LoadSource("kick", false);
-    LoadSource("catch", false)->gameObject()->SetActive(false);
+    LoadSource(test::kBeep, false);
+    LoadSource(test::kHum, false)->gameObject()->SetActive(false);
     EXPECT_EQ(m_World.FindObjectsOfType<AudioSource>().size(), 1u);
     EXPECT_EQ(m_World.FindObjectsOfType<AudioSource>(true).size(), 2u);
 }
 
 TEST(AudioLibrary, SharesClipsUntilTheWorldIsTornDown)
 {
+    test::RegisterTestSounds();
     std::weak_ptr<AudioClip> first;
     {
         World world;
-        auto clip = AudioLibrary::Get("kick");
-        EXPECT_EQ(clip, AudioLibrary::Get("kick"));
+        auto clip = AudioLibrary::Get(test::kBeep);
+        EXPECT_EQ(clip, AudioLibrary::Get(test::kBeep));
         first = clip;
     }
     EXPECT_TRUE(first.expired());
 }
 
-TEST(AudioLibrary, TellsStockSoundsFromFiles)
+TEST(AudioLibrary, TellsRegisteredSoundsFromFiles)
 {
-    EXPECT_TRUE(AudioLibrary::IsStockSound("win"));
-    EXPECT_FALSE(AudioLibrary::IsStockSound("audio/win.ogg"));
+    test::RegisterTestSounds();
+    EXPECT_TRUE(AudioLibrary::IsRegisteredSound(test::kBeep));
+    EXPECT_FALSE(AudioLibrary::IsRegisteredSound("audio/beep.ogg"));
+    EXPECT_FALSE(AudioLibrary::IsRegisteredSound("trumpet"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 
+#include "MixingDevice.h"
 #include "OutputMeter.h"
 
 #include <SDL.h>
@@ -39,7 +40,7 @@ protected:
         return m_Meter.Peak();
     }
 
-    std::shared_ptr<AudioDevice> m_Device = AudioDevice::Acquire();
+    std::shared_ptr<AudioDevice> m_Device = test::AcquireMixingDevice();
     test::OutputMeter m_Meter;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/RegisterSceneTypes.h"
+#include "game/audio/GameSounds.h"
 #include "sdk/core/SdkCoreTypes.h"
 
 #include <memory>
@@ -11,6 +12,7 @@ ManagersWorld::ManagersWorld()
 {
     rk::RegisterSceneTypes();
     rk::RegisterAudioTypes();
+    GameSounds::Register();
     QuorvelSDKSlim::RegisterSdkCoreTypes();
     auto scripted = std::make_unique<rk::ScriptedPointer>();
     pointer = scripted.get();
