@@ -33,17 +33,25 @@ function(rk_module name)
   target_link_libraries(${name} PUBLIC ${M_DEPS})
 endfunction()
 
-# rk_test(<target> [DEPS ...]): one GoogleTest executable from the calling folder's sources.
+# rk_test(<target> [SERIAL] [DEPS ...]): one GoogleTest executable from the calling folder's sources.
+# SERIAL tests run alone: a real window on software OpenGL plays too slowly beside a full parallel run.
 function(rk_test name)
-  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "SERIAL" "" "DEPS" ${ARGN})
   rk_sources_or_skip(${name})
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE RK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   include(GoogleTest)
   # Test names are gtest's own: printed parameter values hold heap addresses that change from run to run.
+  # Each property takes one value here (a list would be split into separate properties), so the two
+  # drivers are set through two properties.
+  set(serial FALSE)
+  if(T_SERIAL)
+    set(serial TRUE)
+  endif()
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+                       PROPERTIES RUN_SERIAL ${serial} ENVIRONMENT "SDL_VIDEODRIVER=offscreen"
+                                  ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
 endfunction()
 
 # rk_bench(<target> [DEPS ...]): one Google Benchmark executable from the calling folder's sources.

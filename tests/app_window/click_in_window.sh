@@ -27,7 +27,7 @@ session='
     exit 1
   fi
   # The loading scene and the splash come first; the start button answers once they are gone.
-  for _ in $(seq 1 25); do
+  for _ in $(seq 1 40); do
     sleep 1
     kill -0 "$game" 2>/dev/null || break
     xdotool mousemove --window "$window" "$x" "$y" click 1
