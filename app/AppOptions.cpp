@@ -74,8 +74,8 @@ std::optional<int> AppOptions::Parse(int argc, char** argv, AppOptions& out)
         ->check(
             WholeNumber<long long>(1, std::numeric_limits<long long>::max(), "a whole number of at least 1"));
     cli.add_flag("--autoplay", out.autoplay,
-                 "a bot plays: aims at the next receiver, throws, steers (in a temporary data folder unless "
-                 "--data-dir is given)");
+                 "a bot plays: taps through the menus, aims at the next receiver, throws, steers (in a "
+                 "temporary data folder unless --data-dir is given)");
     cli.add_option("--levels", out.levels, "with --autoplay, stop after N levels")
         ->check(WholeNumber<int>(1, std::numeric_limits<int>::max(), "a whole number of at least 1"));
     cli.add_option("--data-dir", out.dataDir, "folder for saved progress (default $XDG_DATA_HOME/relaykick)");
