@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -60,8 +61,11 @@ protected:
         rk::RegisterUiTypes();
         QuorvelSDKSlim::RegisterSdkCoreTypes();
         QuorvelSDKSlim::RegisterSdkUiTypes();
-        m_Assets = std::filesystem::temp_directory_path() /
-                   ("rk_loader_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        // Sanitizer builds lay memory out alike in every process, so the address alone collides between
+        // tests run side by side.
+        m_Assets =
+            std::filesystem::temp_directory_path() / ("rk_loader_" + std::to_string(::getpid()) + "_" +
+                                                      std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::create_directories(m_Assets / "scenes");
         std::ofstream(m_Assets / k_Target) << R"({"format": 1, "objects": [{"name": "Arrived"}]})";
         rk::AssetPaths::SetRoot(m_Assets);
