@@ -19,10 +19,10 @@ class DrawTest : public UiWorld
 protected:
     void SetUp() override { canvas = MakeCanvas(); }
 
-    rk::UiImage* Image(const std::string& name, rk::Component* parent, const RectSpec& spec,
+    rk::UiImage* Image(const std::string& name, rk::Component* parent, const RectPlacement& placement,
                        const std::string& sprite)
     {
-        rk::RectTransform* rect = MakeRect(name, parent, spec);
+        rk::RectTransform* rect = MakeRect(name, parent, placement);
         auto* image = rect->gameObject()->AddComponent<rk::UiImage>();
         image->sprite = sprite;
         return image;

@@ -70,8 +70,9 @@ TEST_P(AnchoredRects, LandOnTheirCornerOrEdgeAtEveryScreenSize)
     SetScreen(pixels.x, pixels.y);
     rk::Canvas* canvas = MakeCanvas();
     // Pivot at the anchor, pushed 40 units inwards: corners and edges keep their margin.
-    RectSpec spec{anchorCase.anchor, anchorCase.anchor, anchorCase.offset, {100, 100}, anchorCase.anchor};
-    rk::RectTransform* rect = MakeRect(anchorCase.name, canvas, spec);
+    RectPlacement placement{
+        anchorCase.anchor, anchorCase.anchor, anchorCase.offset, {100, 100}, anchorCase.anchor};
+    rk::RectTransform* rect = MakeRect(anchorCase.name, canvas, placement);
     const glm::vec2 expectedPivot = anchorCase.anchor * canvas->Size() + anchorCase.offset;
     EXPECT_TRUE(Near(rect->WorldPosition(), expectedPivot)) << anchorCase.name;
     EXPECT_TRUE(Near(PixelOf(*canvas, rect->WorldPosition()), expectedPivot * canvas->ScaleFactor()));

@@ -44,15 +44,16 @@ rk::Canvas* UiWorld::MakeCanvas(const std::string& name, int sortingOrder)
     return canvas;
 }
 
-rk::RectTransform* UiWorld::MakeRect(const std::string& name, rk::Component* parent, const RectSpec& spec)
+rk::RectTransform* UiWorld::MakeRect(const std::string& name, rk::Component* parent,
+                                     const RectPlacement& placement)
 {
     rk::GameObject* object = world.CreateGameObject(name, parent->gameObject());
     rk::RectTransform* rect = object->AddComponent<rk::RectTransform>();
-    rect->anchorMin = spec.anchorMin;
-    rect->anchorMax = spec.anchorMax;
-    rect->anchoredPosition = spec.position;
-    rect->sizeDelta = spec.size;
-    rect->pivot = spec.pivot;
+    rect->anchorMin = placement.anchorMin;
+    rect->anchorMax = placement.anchorMax;
+    rect->anchoredPosition = placement.position;
+    rect->sizeDelta = placement.size;
+    rect->pivot = placement.pivot;
     return rect;
 }
 

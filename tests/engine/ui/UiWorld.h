@@ -22,7 +22,7 @@ namespace ui_test
 inline constexpr float kFrame = 1.0f / 60.0f;
 
 // Placement of a test rectangle.
-struct RectSpec
+struct RectPlacement
 {
     glm::vec2 anchorMin{0.5f, 0.5f};
     glm::vec2 anchorMax{0.5f, 0.5f};
@@ -41,8 +41,9 @@ protected:
     void SetScreen(int width, int height);
     // A root canvas object with a full-screen rectangle.
     rk::Canvas* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0);
-    // A UI object under `parent` placed by `spec`.
-    rk::RectTransform* MakeRect(const std::string& name, rk::Component* parent, const RectSpec& spec = {});
+    // A UI object under `parent` placed by `placement`.
+    rk::RectTransform* MakeRect(const std::string& name, rk::Component* parent,
+                                const RectPlacement& placement = {});
     // Runs one frame.
     void Frame() { world.RunFrame(kFrame); }
     // Presses and releases at `pixel` over two frames.
