@@ -59,6 +59,14 @@ std::unique_ptr<Window> Window::Create(const Settings& settings)
         RK_LOG_ERROR("Window: cannot start the video subsystem: {}", SDL_GetError());
         return nullptr;
     }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (IsWindowlessDriver(driver) && !WasDriverRequested(driver))
+    {
+        // The display went away since it was probed; a window nobody can see is no window.
+        RK_LOG_ERROR("Window: no display answered; SDL fell back to its {} driver", driver);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     RequestCoreContext();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable)

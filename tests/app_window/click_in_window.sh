@@ -11,7 +11,7 @@ trap 'rm -rf "$data"' EXIT
 session='
   relaykick=$1 x=$2 y=$3 output=$4 data=$5
   # A real X window, whatever driver the test runner chose for offscreen rendering.
-  env -u SDL_VIDEODRIVER "$relaykick" --data-dir "$data" --frames 3600 >"$output" 2>&1 &
+  SDL_VIDEODRIVER=x11 "$relaykick" --data-dir "$data" --frames 3600 >"$output" 2>&1 &
   game=$!
   window=""
   for _ in $(seq 1 100); do
@@ -37,4 +37,6 @@ session='
   kill -KILL "$game" 2>/dev/null || true
   wait "$game" || true
 '
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$session" click_in_window "$relaykick" "$x" "$y" "$output" "$data"
+# -noreset: an X server resets when its last client leaves, and refuses connections while it does; the
+# game's display probe and xdotool's polls each leave, and the next connection would race the reset.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c "$session" click_in_window "$relaykick" "$x" "$y" "$output" "$data"

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace rk
@@ -155,6 +158,37 @@ TEST(WindowProbe, ARequestedOffscreenDriverCountsAsADisplay)
 {
     // The test runner sets SDL_VIDEODRIVER=offscreen; a fallback the user did not ask for would not count.
     EXPECT_TRUE(Window::IsDisplayAvailable());
+}
+
+// Clears an environment variable for one test and puts it back after.
+class UnsetVariable
+{
+public:
+    explicit UnsetVariable(const char* name) : m_Name(name)
+    {
+        if (const char* value = std::getenv(name))
+            m_Saved = value;
+        ::unsetenv(name);
+    }
+    ~UnsetVariable()
+    {
+        if (m_Saved)
+            ::setenv(m_Name, m_Saved->c_str(), 1);
+    }
+
+private:
+    const char* m_Name;
+    std::optional<std::string> m_Saved;
+};
+
+TEST(WindowProbe, NoDisplayAndNoRequestedDriverOpensNoInvisibleWindow)
+{
+    const UnsetVariable driver("SDL_VIDEODRIVER");
+    const UnsetVariable display("DISPLAY");
+    const UnsetVariable wayland("WAYLAND_DISPLAY");
+    // SDL itself would fall back to its offscreen driver here, and a player would see nothing at all.
+    EXPECT_FALSE(Window::IsDisplayAvailable());
+    EXPECT_EQ(Window::Create({}), nullptr);
 }
 
 } // namespace
