@@ -14,6 +14,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/core/StorageManager.h"
+#include "game/gameplay/PlayTally.h"
 #include "game/registration/AllTypes.h"
 #include "sdk/core/GameManagerBase.h"
 
@@ -241,5 +242,18 @@ void GameApp::PrintSummary() const
     const int lost = m_Bot ? m_Bot->Stats().lost : 0;
     std::cout << "relaykick: levels won " << won << ", lost " << lost << "; coins " << coins << "; time "
               << m_World->time().time << " s\n";
-    std::cout << "relaykick: levels started " << m_LevelsStarted << std::endl;
+    std::cout << "relaykick: levels started " << m_LevelsStarted << '\n';
+    PrintPlayTally();
+}
+
+void GameApp::PrintPlayTally() const
+{
+    const PlayTally::Counts& counts = PlayTally::Current();
+    std::cout << "relaykick: catches low " << counts.lowCatches << ", chest " << counts.chestCatches << ", jump "
+              << counts.jumpCatches << "; enemy jumps " << counts.enemyJumps << "; wins by multiplier";
+    if (counts.winsByMultiplier.empty())
+        std::cout << " none";
+    for (const auto& [multiplier, wins] : counts.winsByMultiplier)
+        std::cout << " x" << multiplier << ' ' << wins;
+    std::cout << std::endl;
 }

@@ -49,6 +49,8 @@ private:
     // The exit code the run ended with, after printing why when it is not a success.
     int Outcome() const;
     void PrintSummary() const;
+    // What happened in play: catches by height, enemy jumps, wins by multiplier.
+    void PrintPlayTally() const;
 
     AppOptions m_Options;
     // Whether the bot plays (asked for, or the demo when there is no display).

@@ -12,6 +12,7 @@
 #include "game/core/GameManager.h"
 #include "game/gameplay/BallManager.h"
 #include "game/gameplay/LevelManager.h"
+#include "game/gameplay/PlayTally.h"
 #include "game/gameplay/eAnims.h"
 #include "game/gameplay/eTags.h"
 #include "sdk/core/HapticManager.h"
@@ -159,6 +160,7 @@ void EnemyController::ReactToCloseBall()
             return;
         PlayHaptic(pattern);
         m_Jump = true;
+        PlayTally::CountEnemyJump();
         if (m_Animator)
             m_Animator->CrossFade(AnimName(eAnims::JumpOver), kCrossFadeSeconds);
         return;

@@ -14,6 +14,7 @@
 #include "game/core/StorageManager.h"
 #include "game/gameplay/BallManager.h"
 #include "game/gameplay/Level.h"
+#include "game/gameplay/PlayTally.h"
 #include "game/gameplay/PlayerController.h"
 #include "sdk/core/GameManagerBase.h"
 #include "sdk/core/HapticManager.h"
@@ -282,6 +283,7 @@ void LevelManager::BallCatched()
 
 void LevelManager::GameManager_OnLevelCompleted()
 {
+    PlayTally::CountWin(ComboMultiplier);
     SkinSelector();
     const glm::vec3 ballPosition = BallManager::Instance()->transform()->position();
     for (const auto& confetti : Confettis)

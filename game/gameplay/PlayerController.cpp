@@ -319,11 +319,20 @@ void PlayerController::CheckIsJumpOrCatch()
     const float lower = m_BallPositions[1]->position().y;
     const float ballHeight = BallManager::Instance()->transform()->position().y;
     if (ballHeight > lower && ballHeight < upper)
+    {
         CrossFade(eAnims::FootballCatchv3, 0.1f);
+        m_CatchKind = PlayTally::Catch::Chest;
+    }
     else if (ballHeight <= lower)
+    {
         CrossFade(eAnims::FootballCatchv1, 0.1f);
+        m_CatchKind = PlayTally::Catch::Low;
+    }
     else if (ballHeight - upper < kJumpReach)
+    {
         JumpToBall();
+        m_CatchKind = PlayTally::Catch::Jump;
+    }
     m_PlayerState = ePlayerStates::Jumped;
 }
 
@@ -359,6 +368,7 @@ void PlayerController::SnapBall()
         levelManager->BallCatched();
         ballManager->DeactivateBall();
         m_PlayerState = ePlayerStates::Catched;
+        PlayTally::CountCatch(m_CatchKind);
         ActivatePlayer();
     }
     ResetPosition();

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Fields.h"
+#include "game/gameplay/PlayTally.h"
 #include "game/gameplay/eAnims.h"
 #include "game/gameplay/ePlayerStates.h"
 
@@ -49,6 +50,8 @@ public:
     rk::Ref<rk::Transform> Hand;
     // Where the pass cycle stands.
     ePlayerStates m_PlayerState = ePlayerStates::Idle;
+    // The catch chosen for the approaching ball, counted once the ball is caught.
+    PlayTally::Catch m_CatchKind = PlayTally::Catch::Chest;
     // This player carries the ball (or is the start player).
     bool m_IsActive = false;
     // This is the scene's start player: keeps its own scale and its reset subscription.
