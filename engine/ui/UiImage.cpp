@@ -25,7 +25,9 @@ void UiImage::Draw(UiPainter& painter, const RectLayout& layout) const
         size = glm::vec2(side);
     }
     const glm::vec4 drawn = DrawColor();
-    if (type == Type::Filled)
+    if (texture != kWhiteTexture)
+        painter.Texture(layout, texture, min, size, drawn);
+    else if (type == Type::Filled)
         painter.Radial(layout, found, min, size,
                        {std::clamp(fillAmount, 0.0f, 1.0f), fillOrigin, fillClockwise}, drawn);
     else if (found)

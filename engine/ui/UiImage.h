@@ -2,6 +2,7 @@
 // A sprite from the built-in atlas or a plain (optionally rounded) rectangle, with a radial fill.
 // Called "Image" in scene files; rk::Image is the engine's RGBA picture, hence the class name.
 
+#include "engine/render/TextureId.h"
 #include "engine/scene/EnumNames.h"
 #include "engine/ui/Graphic.h"
 
@@ -37,6 +38,8 @@ public:
     float fillOrigin = 90.0f;
     // Keeps the sprite's square shape, centred in the rectangle.
     bool preserveAspect = false;
+    // A renderer texture drawn instead of the sprite (a video picture); set at run time, not saved.
+    TextureId texture = kWhiteTexture;
 
     // Sets the filled part, clamped to 0..1.
     void SetFillAmount(float amount);

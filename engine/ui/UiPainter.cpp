@@ -51,6 +51,12 @@ float UiPainter::PixelScale(const RectLayout& layout) const
     return layout.Scale().y * m_ScaleFactor;
 }
 
+void UiPainter::Texture(const RectLayout& layout, TextureId texture, glm::vec2 min, glm::vec2 size,
+                        const glm::vec4& color)
+{
+    m_Queue.DrawImage(Place(layout, min, size), texture, color);
+}
+
 void UiPainter::Sprite(const RectLayout& layout, const UiSprites::Sprite& sprite, glm::vec2 min,
                        glm::vec2 size, const glm::vec4& color)
 {

@@ -38,6 +38,9 @@ public:
     // Draws sprite `sprite` into the part `min`..`min + size`, nine-sliced when it has a border.
     void Sprite(const RectLayout& layout, const UiSprites::Sprite& sprite, glm::vec2 min, glm::vec2 size,
                 const glm::vec4& color);
+    // Draws the whole of a texture outside the atlas (a video picture) into the part `min`..`min + size`.
+    void Texture(const RectLayout& layout, TextureId texture, glm::vec2 min, glm::vec2 size,
+                 const glm::vec4& color);
     // Fills the part `min`..`min + size` with corners rounded by `radius` frame units.
     void Rectangle(const RectLayout& layout, glm::vec2 min, glm::vec2 size, float radius,
                    const glm::vec4& color);

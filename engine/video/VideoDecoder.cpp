@@ -1,0 +1,188 @@
+#include "engine/video/VideoDecoder.h"
+
+#include "engine/log/Log.h"
+
+extern "C"
+{
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
+}
+
+namespace rk
+{
+
+namespace
+{
+// Deleters for the FFmpeg objects, which free through pointer-to-pointer calls.
+struct FormatCloser
+{
+    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
+};
+struct CodecFreer
+{
+    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+};
+struct FrameFreer
+{
+    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+struct PacketFreer
+{
+    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+};
+struct ScalerFreer
+{
+    void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
+};
+
+std::string ErrorText(int code)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+} // namespace
+
+struct VideoDecoder::State
+{
+    std::unique_ptr<AVFormatContext, FormatCloser> format;
+    std::unique_ptr<AVCodecContext, CodecFreer> codec;
+    std::unique_ptr<AVFrame, FrameFreer> frame{av_frame_alloc()};
+    std::unique_ptr<AVPacket, PacketFreer> packet{av_packet_alloc()};
+    std::unique_ptr<SwsContext, ScalerFreer> scaler;
+    int stream = -1;
+    // Set once the demuxer ran dry and the codec was told to flush.
+    bool draining = false;
+};
+
+std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path)
+{
+    auto state = std::make_unique<State>();
+    AVFormatContext* format = nullptr;
+    if (const int code = avformat_open_input(&format, path.c_str(), nullptr, nullptr); code < 0)
+    {
+        RK_LOG_WARN("video: cannot open {}: {}", path, ErrorText(code));
+        return nullptr;
+    }
+    state->format.reset(format);
+    if (avformat_find_stream_info(format, nullptr) < 0)
+    {
+        RK_LOG_WARN("video: {} has no readable streams", path);
+        return nullptr;
+    }
+    const AVCodec* codec = nullptr;
+    state->stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    if (state->stream < 0 || !codec)
+    {
+        RK_LOG_WARN("video: {} has no video stream we can decode", path);
+        return nullptr;
+    }
+    state->codec.reset(avcodec_alloc_context3(codec));
+    const AVCodecParameters* parameters = format->streams[state->stream]->codecpar;
+    if (!state->codec || avcodec_parameters_to_context(state->codec.get(), parameters) < 0 ||
+        avcodec_open2(state->codec.get(), codec, nullptr) < 0 || parameters->width <= 0 ||
+        parameters->height <= 0)
+    {
+        RK_LOG_WARN("video: cannot start the decoder for {}", path);
+        return nullptr;
+    }
+    if (!state->frame || !state->packet)
+        return nullptr;
+    return std::unique_ptr<VideoDecoder>(new VideoDecoder(std::move(state)));
+}
+
+VideoDecoder::VideoDecoder(std::unique_ptr<State> state) : m_State(std::move(state)) {}
+
+VideoDecoder::~VideoDecoder() = default;
+
+int VideoDecoder::Width() const
+{
+    return m_State->codec->width;
+}
+
+int VideoDecoder::Height() const
+{
+    return m_State->codec->height;
+}
+
+double VideoDecoder::Duration() const
+{
+    const AVStream* stream = m_State->format->streams[m_State->stream];
+    if (stream->duration != AV_NOPTS_VALUE)
+        return static_cast<double>(stream->duration) * av_q2d(stream->time_base);
+    if (m_State->format->duration != AV_NOPTS_VALUE)
+        return static_cast<double>(m_State->format->duration) / AV_TIME_BASE;
+    return 0.0;
+}
+
+std::optional<VideoFrame> VideoDecoder::Next()
+{
+    if (!ReceivePicture())
+        return std::nullopt;
+    return ConvertPicture();
+}
+
+bool VideoDecoder::ReceivePicture()
+{
+    State& s = *m_State;
+    for (;;)
+    {
+        const int received = avcodec_receive_frame(s.codec.get(), s.frame.get());
+        if (received == 0)
+            return true;
+        if (received != AVERROR(EAGAIN) || s.draining)
+            return false;
+        const int read = av_read_frame(s.format.get(), s.packet.get());
+        if (read < 0)
+        {
+            // End of the file: the codec may still hold pictures that wait for a later reference.
+            s.draining = true;
+            avcodec_send_packet(s.codec.get(), nullptr);
+            continue;
+        }
+        const bool ours = s.packet->stream_index == s.stream;
+        const int sent = ours ? avcodec_send_packet(s.codec.get(), s.packet.get()) : 0;
+        av_packet_unref(s.packet.get());
+        if (sent < 0 && sent != AVERROR(EAGAIN))
+        {
+            RK_LOG_WARN("video: damaged packet: {}", ErrorText(sent));
+            return false;
+        }
+    }
+}
+
+VideoFrame VideoDecoder::ConvertPicture() const
+{
+    State& s = *m_State;
+    const AVFrame& picture = *s.frame;
+    s.scaler.reset(sws_getCachedContext(
+        s.scaler.release(), picture.width, picture.height, static_cast<AVPixelFormat>(picture.format),
+        picture.width, picture.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    VideoFrame out;
+    out.image = Image(picture.width, picture.height);
+    std::uint8_t* planes[4] = {out.image.MutableBytes().data(), nullptr, nullptr, nullptr};
+    int strides[4] = {picture.width * 4, 0, 0, 0};
+    if (s.scaler)
+        sws_scale(s.scaler.get(), picture.data, picture.linesize, 0, picture.height, planes, strides);
+    const AVStream* stream = s.format->streams[s.stream];
+    const std::int64_t stamp =
+        picture.best_effort_timestamp != AV_NOPTS_VALUE ? picture.best_effort_timestamp : 0;
+    const std::int64_t start = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+    out.time = static_cast<double>(stamp - start) * av_q2d(stream->time_base);
+    av_frame_unref(s.frame.get());
+    return out;
+}
+
+bool VideoDecoder::Rewind()
+{
+    State& s = *m_State;
+    if (av_seek_frame(s.format.get(), s.stream, 0, AVSEEK_FLAG_BACKWARD) < 0)
+        return false;
+    avcodec_flush_buffers(s.codec.get());
+    s.draining = false;
+    return true;
+}
+
+} // namespace rk
