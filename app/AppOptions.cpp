@@ -78,6 +78,11 @@ std::optional<int> AppOptions::Parse(int argc, char** argv, AppOptions& out)
                  "temporary data folder unless --data-dir is given)");
     cli.add_option("--levels", out.levels, "with --autoplay, stop after N levels")
         ->check(WholeNumber<int>(1, std::numeric_limits<int>::max(), "a whole number of at least 1"));
+    cli.add_option("--bot-skill", out.botSkill,
+                   "with --autoplay, how well the bot plays: 1 aims, steers and times the finish; "
+                   "0 taps once per pass")
+        ->check(CLI::Range(0.f, 1.f))
+        ->capture_default_str();
     cli.add_option("--data-dir", out.dataDir, "folder for saved progress (default $XDG_DATA_HOME/relaykick)");
     cli.add_option("--seed", out.seed, "random seed, for repeatable runs")
         ->check(WholeNumber<std::uint32_t>(0, std::numeric_limits<std::uint32_t>::max(),
@@ -121,6 +126,8 @@ std::optional<std::string> AppOptions::Contradiction() const
 {
     if (levels > 0 && !autoplay)
         return "--levels counts the bot's levels: it needs --autoplay";
+    if (botSkill != 1.f && !autoplay)
+        return "--bot-skill sets how well the bot plays: it needs --autoplay";
     if (headless && !autoplay && frames == 0)
         return "--headless without --autoplay needs --frames N: nobody could play it, so it would never end";
     if (!screenshot.empty() && headless)

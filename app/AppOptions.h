@@ -22,6 +22,8 @@ struct AppOptions
     bool autoplay = false;
     // With autoplay, stop after this many level outcomes (0: keep playing).
     int levels = 0;
+    // With autoplay, how well the bot plays, from 0 (taps once per pass) to 1.
+    float botSkill = 1.f;
     // A development build: debug features allowed.
     bool dev = false;
     // PNG file to write the frame at `screenshotAt` seconds of game time to, then quit (empty: none).

@@ -79,7 +79,8 @@ int GameApp::Run()
     if (!LoadStartScene())
         return 1;
     if (m_BotPlays && m_Platform->ScriptedInput())
-        m_Bot = std::make_unique<AutoplayBot>(*m_Platform->ScriptedInput(), m_LevelLimit);
+        m_Bot = std::make_unique<AutoplayBot>(*m_Platform->ScriptedInput(), m_LevelLimit, 0,
+                                              BotSkill{m_Options.botSkill, m_Options.seed});
     RunFrames();
     PrintSummary();
     return Outcome();
@@ -249,8 +250,9 @@ void GameApp::PrintSummary() const
 void GameApp::PrintPlayTally() const
 {
     const PlayTally::Counts& counts = PlayTally::Current();
-    std::cout << "relaykick: catches low " << counts.lowCatches << ", chest " << counts.chestCatches << ", jump "
-              << counts.jumpCatches << "; enemy jumps " << counts.enemyJumps << "; wins by multiplier";
+    std::cout << "relaykick: catches low " << counts.lowCatches << ", chest " << counts.chestCatches
+              << ", jump " << counts.jumpCatches << "; enemy jumps " << counts.enemyJumps
+              << "; wins by multiplier";
     if (counts.winsByMultiplier.empty())
         std::cout << " none";
     for (const auto& [multiplier, wins] : counts.winsByMultiplier)

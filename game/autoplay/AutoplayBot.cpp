@@ -50,6 +50,9 @@ constexpr int kMaxReleaseFrames = 90;
 constexpr int kTapCooldownFrames = 20;
 // Frames a player takes to read the welcome screen before tapping: enemies are placed meanwhile.
 constexpr int kWelcomeFrames = 25;
+// The least skilled aim misses sideways by up to this many units and glances this many frames longer.
+constexpr float kWorstAimMistake = 9.f;
+constexpr int kSlowestExtraFrames = 40;
 
 float Yaw(const rk::Transform& i_Transform)
 {
@@ -65,8 +68,11 @@ glm::vec3 Horizontal(glm::vec3 i_Vector)
 
 } // namespace
 
-AutoplayBot::AutoplayBot(rk::ScriptedPointer& i_Pointer, int i_LevelLimit, int i_WantedMultiplier)
-    : m_Pointer(i_Pointer), m_LevelLimit(i_LevelLimit), m_WantedMultiplier(i_WantedMultiplier)
+AutoplayBot::AutoplayBot(rk::ScriptedPointer& i_Pointer, int i_LevelLimit, int i_WantedMultiplier,
+                         BotSkill i_Skill)
+    : m_Pointer(i_Pointer), m_LevelLimit(i_LevelLimit),
+      m_WantedMultiplier(i_WantedMultiplier), m_Skill{std::clamp(i_Skill.level, 0.f, 1.f), i_Skill.seed},
+      m_Random(i_Skill.seed)
 {
 }
 
@@ -208,8 +214,16 @@ void AutoplayBot::Observe(PlayerController& i_Carrier)
                       glm::length(m_BallVelocity) < kStillSpeed && std::abs(yaw - m_LastYaw) < 1e-3f;
     m_LastYaw = yaw;
     m_SteadyFrames = held ? m_SteadyFrames + 1 : 0;
-    if (m_SteadyFrames < kSteadyFrames)
+    const int reaction =
+        kSteadyFrames + static_cast<int>(std::lround((1.f - m_Skill.level) * kSlowestExtraFrames));
+    if (m_SteadyFrames < reaction)
         return;
+    if (m_Skill.level <= 0.f)
+    {
+        TapThrow();
+        return;
+    }
+    DrawAimMistake();
     const std::optional<glm::vec3> target = AimTarget(i_Carrier);
     const std::optional<float> error = target ? AimError(i_Carrier, *target) : std::nullopt;
     if (!error)
@@ -246,8 +260,28 @@ void AutoplayBot::Aim(PlayerController& i_Carrier)
     }
 }
 
+void AutoplayBot::TapThrow()
+{
+    m_PointerPosition = {ScreenView::Width() * 0.5f, kPointerHeight};
+    m_Pointer.PressAt(m_PointerPosition).ReleaseAt(m_PointerPosition);
+    m_Phase = Phase::Releasing;
+    m_ReleaseFrames = 0;
+}
+
+void AutoplayBot::DrawAimMistake()
+{
+    std::uniform_real_distribution<float> side(-1.f, 1.f);
+    m_AimMistake = side(m_Random) * (1.f - m_Skill.level) * kWorstAimMistake;
+}
+
 void AutoplayBot::Steer()
 {
+    if (m_Skill.level <= 0.f)
+    {
+        m_Phase = Phase::Observing;
+        m_SteadyFrames = 0;
+        return;
+    }
     PlayerController* carrier = LevelManager::Instance()->ActivePlayer();
     const std::optional<glm::vec3> target = carrier ? AimTarget(*carrier) : std::nullopt;
     const glm::vec3 velocity = Horizontal(m_BallVelocity);
@@ -281,16 +315,19 @@ void AutoplayBot::Steer()
         return;
     }
     // Out of room, the finger lifts and comes down again on the far side next frame.
-    if (!DragBy(std::clamp(miss.x * kSteerGain, -kMaxDragStep, kMaxDragStep)))
+    if (!DragBy(std::clamp(miss.x * kSteerGain * m_Skill.level, -kMaxDragStep, kMaxDragStep)))
         Lift();
 }
 
 std::optional<glm::vec3> AutoplayBot::AimTarget(PlayerController& i_Carrier) const
 {
     PlayerController* receiver = LevelManager::Instance()->NextPlayer();
-    if (receiver && receiver != &i_Carrier)
-        return receiver->transform()->position();
-    return FinishTarget();
+    const std::optional<glm::vec3> target = receiver && receiver != &i_Carrier
+                                                ? std::optional(receiver->transform()->position())
+                                                : FinishTarget();
+    if (!target)
+        return std::nullopt;
+    return *target + glm::vec3(m_AimMistake, 0.f, 0.f);
 }
 
 void AutoplayBot::TrackFinishTarget()

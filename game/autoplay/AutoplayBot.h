@@ -7,13 +7,16 @@
 // main camera.
 
 #include "game/autoplay/AutoplayStats.h"
+#include "game/autoplay/BotSkill.h"
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <optional>
+#include <random>
 
 class ObstacleMover;
 class PlayerController;
@@ -28,7 +31,8 @@ class AutoplayBot
 public:
     // A bot on `i_Pointer` that stops after `i_LevelLimit` outcomes (0: never) and aims its last throws at
     // the target worth `i_WantedMultiplier` (0: the best one it can hit).
-    AutoplayBot(rk::ScriptedPointer& i_Pointer, int i_LevelLimit, int i_WantedMultiplier = 0);
+    AutoplayBot(rk::ScriptedPointer& i_Pointer, int i_LevelLimit, int i_WantedMultiplier = 0,
+                BotSkill i_Skill = {});
 
     // Looks at the screen and queues this frame's pointer step.
     void Tick();
@@ -82,10 +86,18 @@ private:
     void Lift();
     // Records the ball's observed motion for this frame.
     void ObserveBall();
+    // Presses and lifts at once: a throw without aiming.
+    void TapThrow();
+    // Draws this throw's aiming mistake from the skill.
+    void DrawAimMistake();
 
     rk::ScriptedPointer& m_Pointer;
     int m_LevelLimit = 0;
     int m_WantedMultiplier = 0;
+    BotSkill m_Skill;
+    std::mt19937 m_Random;
+    // Sideways world offset this throw aims and steers at, off the real target.
+    float m_AimMistake = 0.f;
     AutoplayStats m_Stats;
     bool m_Done = false;
 
