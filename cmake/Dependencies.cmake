@@ -7,7 +7,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(glm REQUIRED)
 
-foreach(dep sdl2 SDL2_mixer epoxy bullet sqlite3 libcurl spdlog libavformat libavcodec libswscale libavutil libsodium stb)
+foreach(dep sdl2 SDL2_mixer epoxy bullet sqlite3 libcurl zlib spdlog libavformat libavcodec libswscale libavutil libsodium stb)
   pkg_check_modules(PC_${dep} REQUIRED IMPORTED_TARGET ${dep})
   string(TOLOWER ${dep} lower)
   add_library(rk::${lower} ALIAS PkgConfig::PC_${dep})

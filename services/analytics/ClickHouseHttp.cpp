@@ -1,0 +1,129 @@
+#include "services/analytics/ClickHouseHttp.h"
+
+#include <curl/curl.h>
+#include <zlib.h>
+
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+
+namespace services
+{
+
+namespace
+{
+
+// curl's global set-up, once per process before the first handle.
+void InitCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* target)
+{
+    static_cast<std::string*>(target)->append(data, size * count);
+    return size * count;
+}
+
+// `text` with every byte outside the unreserved set percent-encoded, for a query string.
+std::string UrlEncode(const std::string& text)
+{
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (const unsigned char c : text)
+    {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                           c == '-' || c == '_' || c == '.' || c == '~';
+        if (plain)
+        {
+            out.push_back(static_cast<char>(c));
+            continue;
+        }
+        out.push_back('%');
+        out.push_back(hex[c >> 4]);
+        out.push_back(hex[c & 15]);
+    }
+    return out;
+}
+
+} // namespace
+
+ClickHouseHttp::ClickHouseHttp(std::string endpoint, std::chrono::milliseconds timeout)
+    : m_Endpoint(std::move(endpoint)), m_Timeout(timeout)
+{
+    while (!m_Endpoint.empty() && m_Endpoint.back() == '/')
+        m_Endpoint.pop_back();
+    InitCurlOnce();
+    m_Curl = curl_easy_init();
+    if (!m_Curl)
+        throw std::runtime_error("curl could not be started");
+}
+
+ClickHouseHttp::~ClickHouseHttp()
+{
+    curl_easy_cleanup(static_cast<CURL*>(m_Curl));
+}
+
+ClickHouseHttp::Answer ClickHouseHttp::InsertJsonEachRow(const std::string& table, const std::string& rows)
+{
+    return Post("INSERT INTO " + table + " FORMAT JSONEachRow", Gzip(rows), true);
+}
+
+ClickHouseHttp::Answer ClickHouseHttp::Query(const std::string& sql)
+{
+    return Post({}, sql, false);
+}
+
+ClickHouseHttp::Answer ClickHouseHttp::Post(const std::string& query, const std::string& body, bool gzipped)
+{
+    CURL* curl = static_cast<CURL*>(m_Curl);
+    curl_easy_reset(curl);
+    const std::string url = m_Endpoint + "/" + (query.empty() ? std::string() : "?query=" + UrlEncode(query));
+    Answer answer;
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr, curl_slist_free_all);
+    if (gzipped)
+        headers.reset(curl_slist_append(nullptr, "Content-Encoding: gzip"));
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_POST, 1L);
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer.body);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(m_Timeout.count()));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(m_Timeout.count()));
+    // Worker threads must not be interrupted by curl's alarm-based name lookup time-outs.
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    const CURLcode result = curl_easy_perform(curl);
+    if (result != CURLE_OK)
+    {
+        answer.status = 0;
+        answer.body = curl_easy_strerror(result);
+        return answer;
+    }
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &answer.status);
+    return answer;
+}
+
+std::string ClickHouseHttp::Gzip(const std::string& text)
+{
+    z_stream stream{};
+    // 15 + 16: a gzip header and trailer around the deflate stream.
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error("zlib could not be started");
+    std::string out(deflateBound(&stream, static_cast<uLong>(text.size())), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    const int result = deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    if (result != Z_STREAM_END)
+        throw std::runtime_error("gzip compression failed");
+    return out;
+}
+
+} // namespace services
