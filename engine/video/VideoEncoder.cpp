@@ -147,6 +147,8 @@ bool VideoEncoder::Encode(bool flush)
             return true;
         if (received < 0)
             return false;
+        // Without a duration the container's edit list ends one picture early and players drop the last.
+        s.packet->duration = 1;
         av_packet_rescale_ts(s.packet.get(), s.codec->time_base, s.stream->time_base);
         s.packet->stream_index = s.stream->index;
         if (av_interleaved_write_frame(s.format.get(), s.packet.get()) < 0)
