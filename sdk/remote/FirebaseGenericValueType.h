@@ -1,6 +1,8 @@
 #pragma once
 // A remote-configuration value: a key and a default; subclasses keep the current value in the store.
 
+#include "engine/scene/Fields.h"
+
 #include <string>
 #include <utility>
 
@@ -32,7 +34,14 @@ public:
     {
         m_DefaultValue = i_DefaultValue;
         if (i_UpdateValue)
-            SetValue(i_DefaultValue);
+            SetValue(std::move(i_DefaultValue));
+    }
+
+    // The value's serialised fields: the key and the default.
+    template <class D>
+    static void DescribeFields(rk::Fields<D>& f)
+    {
+        f("Key", &FirebaseGenericValueType::Key)("m_DefaultValue", &FirebaseGenericValueType::m_DefaultValue);
     }
 
 protected:
