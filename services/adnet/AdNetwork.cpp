@@ -48,15 +48,22 @@ AdNetwork::AdNetwork(AdNetworkConfig config, std::uint32_t seed)
 
 AdNetwork::~AdNetwork() = default;
 
-void AdNetwork::SetCallbacks(AdNetworkCallbacks callbacks)
+void AdNetwork::AddListener(const void* owner, AdNetworkCallbacks callbacks)
 {
     std::lock_guard lock(m_CallbackLock);
-    m_Callbacks = std::move(callbacks);
+    for (auto& [key, listener] : m_Listeners)
+        if (key == owner)
+        {
+            listener = std::move(callbacks);
+            return;
+        }
+    m_Listeners.emplace_back(owner, std::move(callbacks));
 }
 
-void AdNetwork::ClearCallbacks()
+void AdNetwork::RemoveListener(const void* owner)
 {
-    SetCallbacks({});
+    std::lock_guard lock(m_CallbackLock);
+    std::erase_if(m_Listeners, [owner](const auto& entry) { return entry.first == owner; });
 }
 
 void AdNetwork::SetSdkKey(std::string key)
@@ -306,8 +313,11 @@ void AdNetwork::Deliver(Member member, Args... args)
         [this, member, args...]
         {
             std::lock_guard lock(m_CallbackLock);
-            if (const auto& callback = m_Callbacks.*member)
-                callback(args...);
+            // Over a copy: a callback may change the listeners.
+            const auto listeners = m_Listeners;
+            for (const auto& [owner, listener] : listeners)
+                if (const auto& callback = listener.*member)
+                    callback(args...);
         });
 }
 

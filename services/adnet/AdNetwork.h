@@ -39,10 +39,10 @@ public:
     AdNetwork(const AdNetwork&) = delete;
     AdNetwork& operator=(const AdNetwork&) = delete;
 
-    // Replaces the callbacks; waits for a callback being delivered to finish first.
-    void SetCallbacks(AdNetworkCallbacks callbacks);
-    // Removes every callback; once it returns, none runs any more.
-    void ClearCallbacks();
+    // Adds a listener under `owner` (replacing its earlier one); each callback it sets is called.
+    void AddListener(const void* owner, AdNetworkCallbacks callbacks);
+    // Removes the listener of `owner`; once it returns, none of its callbacks runs any more.
+    void RemoveListener(const void* owner);
 
     void SetSdkKey(std::string key);
     std::string SdkKey() const;
@@ -139,7 +139,7 @@ private:
 
     // Runs `run` (under the state lock) `delay` seconds from now.
     void Schedule(double delay, std::function<void()> run);
-    // Hands one callback to the worker, which calls it if it is set when it is delivered.
+    // Hands one callback to the worker, which calls it on every listener that set it.
     template <class Member, class... Args>
     void Deliver(Member member, Args... args);
     // Records a notice the first time `key` comes up.
@@ -177,9 +177,11 @@ private:
     std::set<std::string> m_NoticeKeys;
     std::vector<std::string> m_Notices;
 
-    // Held while a callback runs, so clearing the callbacks waits for it.
-    std::mutex m_CallbackLock;
-    AdNetworkCallbacks m_Callbacks;
+    // Held while a callback runs, so removing a listener waits for it; re-entrant, so a callback may
+    // add or remove listeners itself.
+    std::recursive_mutex m_CallbackLock;
+    // Listeners in the order they were added, each under its owner.
+    std::vector<std::pair<const void*, AdNetworkCallbacks>> m_Listeners;
     // Last member: stopped first, before anything its jobs touch is gone.
     CallbackWorker m_Worker;
 };
