@@ -55,6 +55,7 @@ public:
         f("Debug", &GameConfig::Debug)("Input", &GameConfig::Input)("Haptics", &GameConfig::Haptics)(
             "ComboCircles", &GameConfig::ComboCircles)("GamePlay", &GameConfig::GamePlay)(
             "Levels", &GameConfig::Levels)("HUD", &GameConfig::HUD)("Menus", &GameConfig::Menus)(
-            "Player", &GameConfig::Player)("Enemy", &GameConfig::Enemy)("Camera", &GameConfig::Camera);
+            "Player", &GameConfig::Player)("Enemy", &GameConfig::Enemy)("Camera", &GameConfig::Camera)(
+            "AdsMediation", &GameConfig::AdsMediation);
     }
 };

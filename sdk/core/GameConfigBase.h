@@ -1,6 +1,8 @@
 #pragma once
 // The SDK's view of the game's configuration asset.
 
+#include "sdk/ads/AdsMediation.h"
+
 namespace QuorvelSDKSlim
 {
 
@@ -11,6 +13,9 @@ class InputVariablesEditorBase;
 class GameConfigBase
 {
 public:
+    // The advertising switches and the dummy-ads mode; empty until the asset fills it.
+    QuorvelSDKSlim::AdsMediation AdsMediation;
+
     // How the SDK reaches the game's loaded configuration (installed by the game's type registration).
     using Loader = GameConfigBase* (*)();
 

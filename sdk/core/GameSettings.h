@@ -2,6 +2,7 @@
 // The SDK's settings asset.
 
 #include "engine/scene/Fields.h"
+#include "sdk/ads/AdsMediationEditor.h"
 #include "sdk/core/GeneralSettings.h"
 #include "sdk/core/SingletonAsset.h"
 
@@ -14,9 +15,14 @@ class GameSettings final : public SingletonAsset<GameSettings>
 public:
     // Switches for the whole SDK.
     GeneralSettings General;
+    // Advertising network choice, SDK key and ad unit ids.
+    AdsMediationEditor AdsMediation;
 
     // The asset's serialised fields.
-    static void DescribeFields(rk::Fields<GameSettings>& f) { f("General", &GameSettings::General); }
+    static void DescribeFields(rk::Fields<GameSettings>& f)
+    {
+        f("General", &GameSettings::General)("AdsMediation", &GameSettings::AdsMediation);
+    }
 };
 
 } // namespace QuorvelSDKSlim
