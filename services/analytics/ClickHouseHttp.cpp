@@ -3,9 +3,13 @@
 #include <curl/curl.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <string_view>
 
 namespace services
 {
@@ -48,7 +52,28 @@ std::string UrlEncode(const std::string& text)
     return out;
 }
 
+// Exception codes of requests the server can never take as sent: the rows or the statement are wrong
+// (parse errors, unknown fields, tables or columns, type mismatches). Older servers answer these with 500.
+constexpr int kRefusalCodes[] = {6, 16, 26, 27, 38, 41, 47, 53, 60, 62, 69, 70, 72, 81, 117};
+
 } // namespace
+
+int ClickHouseHttp::Answer::ExceptionCode() const
+{
+    constexpr std::string_view prefix = "Code: ";
+    if (body.compare(0, prefix.size(), prefix) != 0)
+        return 0;
+    return std::atoi(body.c_str() + prefix.size());
+}
+
+bool ClickHouseHttp::Answer::Refused() const
+{
+    if (status >= 400 && status < 500)
+        return true;
+    const int code = ExceptionCode();
+    return status == 500 &&
+           std::find(std::begin(kRefusalCodes), std::end(kRefusalCodes), code) != std::end(kRefusalCodes);
+}
 
 ClickHouseHttp::ClickHouseHttp(std::string endpoint, std::chrono::milliseconds timeout)
     : m_Endpoint(std::move(endpoint)), m_Timeout(timeout)

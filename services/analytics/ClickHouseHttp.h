@@ -22,7 +22,9 @@ public:
         // The server took the request.
         bool Ok() const { return status >= 200 && status < 300; }
         // The server refused the request itself (bad rows, unknown table): sending it again cannot help.
-        bool Refused() const { return status >= 400 && status < 500; }
+        bool Refused() const;
+        // The server's exception code in the body ("Code: 117, ..."), 0 when there is none.
+        int ExceptionCode() const;
     };
 
     // A client of the server at `endpoint` ("http://127.0.0.1:8123"); each request gives up after `timeout`.
