@@ -20,6 +20,8 @@ struct ApplicationState
     std::function<bool(const std::string&)> urlOpener;
     // The last address asked to open.
     std::string lastOpenedUrl;
+    // The product's name, as the executable sets it.
+    std::string productName;
 };
 
 // Static accessors to the current world's application facts.
