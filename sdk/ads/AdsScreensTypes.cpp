@@ -1,0 +1,22 @@
+#include "sdk/ads/AdsScreensTypes.h"
+
+#include "engine/scene/TypeRegistry.h"
+#include "engine/video/RegisterVideoTypes.h"
+#include "sdk/ads/AdConfiguration.h"
+#include "sdk/ads/CrossPromoVid.h"
+#include "sdk/ads/VideoAdPlayer.h"
+
+namespace QuorvelSDKSlim
+{
+
+void RegisterAdsScreensTypes()
+{
+    // The promotion's clips are the video module's assets.
+    rk::RegisterVideoTypes();
+    rk::TypeRegistry& registry = rk::TypeRegistry::Instance();
+    registry.RegisterAsset<AdConfiguration>("AdConfiguration");
+    registry.RegisterComponent<CrossPromoVid>("CrossPromoVid");
+    registry.RegisterComponent<VideoAdPlayer>("VideoAdPlayer");
+}
+
+} // namespace QuorvelSDKSlim
