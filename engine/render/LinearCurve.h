@@ -68,70 +68,21 @@ private:
 };
 
 // Curves in files: a plain value for a constant curve, or keys [{"t": 0, "value": v}, ...] with t in 0..1.
+// Defined beside the JSON library for the curves particles use (float and colour).
 template <class T>
 struct FieldCodec<LinearCurve<T>>
 {
     // Reads a constant or a key list; a list needs at least one key.
-    static void Read(const nlohmann::json& json, LinearCurve<T>& value, FieldReadContext& context)
-    {
-        // Colours are arrays of numbers too; a key list is told apart by its elements being objects.
-        if (!json.is_array() || (!json.empty() && !json.front().is_object()))
-        {
-            T constant{};
-            FieldCodec<T>::Read(json, constant, context);
-            value = LinearCurve<T>(constant);
-            return;
-        }
-        if (json.empty())
-        {
-            context.Fail("a curve needs at least one key");
-        }
-        std::vector<typename LinearCurve<T>::Key> keys;
-        for (std::size_t i = 0; i < json.size(); ++i)
-        {
-            auto scope = context.Enter(i);
-            keys.push_back(ReadKey(json[i], context));
-        }
-        value = LinearCurve<T>(std::move(keys));
-    }
-
+    static void Read(const nlohmann::json& json, LinearCurve<T>& value, FieldReadContext& context);
     // Writes a one-key curve as its value, any other as its key list.
-    static nlohmann::json Write(const LinearCurve<T>& value, FieldWriteContext& context)
-    {
-        const auto& keys = value.Keys();
-        if (keys.size() == 1)
-        {
-            return FieldCodec<T>::Write(keys.front().value, context);
-        }
-        nlohmann::json array = nlohmann::json::array();
-        for (const auto& key : keys)
-        {
-            array.push_back({{"t", key.t}, {"value", FieldCodec<T>::Write(key.value, context)}});
-        }
-        return array;
-    }
+    static void Write(const LinearCurve<T>& value, nlohmann::json& out, FieldWriteContext& context);
 
 private:
     // Both members are required: a key without its time or value would silently become zero.
-    static typename LinearCurve<T>::Key ReadKey(const nlohmann::json& json, FieldReadContext& context)
-    {
-        if (!json.is_object() || json.size() != 2 || !json.contains("t") || !json.contains("value"))
-        {
-            context.Expected("a key {\"t\": time, \"value\": value}", json);
-        }
-        typename LinearCurve<T>::Key key{};
-        {
-            auto scope = context.Enter("t");
-            FieldCodec<float>::Read(json["t"], key.t, context);
-            if (!(key.t >= 0.0f && key.t <= 1.0f))
-            {
-                context.Fail("key time must lie in 0..1, got " + FieldReadContext::Describe(json["t"]));
-            }
-        }
-        auto scope = context.Enter("value");
-        FieldCodec<T>::Read(json["value"], key.value, context);
-        return key;
-    }
+    static typename LinearCurve<T>::Key ReadKey(const nlohmann::json& json, FieldReadContext& context);
 };
+
+extern template struct FieldCodec<LinearCurve<float>>;
+extern template struct FieldCodec<LinearCurve<glm::vec4>>;
 
 } // namespace rk

@@ -137,9 +137,9 @@ struct FieldCodec<ParticleEmitter>
         FieldTable<ParticleSettings>::Read(json, value.MutableSettings(), context);
     }
     // Writes every setting.
-    static nlohmann::json Write(const ParticleEmitter& value, FieldWriteContext& context)
+    static void Write(const ParticleEmitter& value, nlohmann::json& out, FieldWriteContext& context)
     {
-        return FieldTable<ParticleSettings>::Write(value.GetSettings(), context);
+        FieldTable<ParticleSettings>::Write(value.GetSettings(), out, context);
     }
 };
 

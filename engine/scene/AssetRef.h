@@ -55,11 +55,9 @@ struct FieldCodec<AssetRef<T>>
     static void Read(const nlohmann::json& json, AssetRef<T>& value, FieldReadContext& context)
     {
         value = AssetRef<T>();
-        if (json.is_null() || (json.is_string() && json.get_ref<const std::string&>().empty()))
+        std::string path = field_detail::ReadAssetPath(json, context);
+        if (path.empty())
             return;
-        if (!json.is_string())
-            context.Expected("an asset path", json);
-        const std::string path = json.get<std::string>();
         if (!context.assets())
             return void(value = AssetRef<T>(path));
         try
@@ -72,9 +70,9 @@ struct FieldCodec<AssetRef<T>>
         }
     }
     // Writes the path.
-    static nlohmann::json Write(const AssetRef<T>& value, FieldWriteContext&)
+    static void Write(const AssetRef<T>& value, nlohmann::json& out, FieldWriteContext&)
     {
-        return value.path().empty() ? nlohmann::json() : nlohmann::json(value.path());
+        field_detail::WriteAssetPath(out, value.path());
     }
 };
 

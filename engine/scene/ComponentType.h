@@ -4,7 +4,7 @@
 #include "engine/scene/FieldReadContext.h"
 #include "engine/scene/FieldWriteContext.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
 #include <memory>
@@ -30,8 +30,8 @@ struct ComponentType
     std::function<std::unique_ptr<Component>()> create;
     // Reads the fields of a component entry (its "type" and "enabled" keys are the loader's).
     std::function<void(const nlohmann::json&, Component&, FieldReadContext&)> read;
-    // Writes the fields of an instance.
-    std::function<nlohmann::json(const Component&, FieldWriteContext&)> write;
+    // Writes the fields of an instance into `out`.
+    std::function<void(const Component&, nlohmann::json& out, FieldWriteContext&)> write;
     // Finds the controls by name after references resolve (T::SetRefs); empty when T declares none.
     std::function<void(Component&, RefFinder&)> setRefs;
 };

@@ -2,10 +2,61 @@
 
 #include "engine/core/Transform.h"
 
+#include <nlohmann/json.hpp>
+
 #include <charconv>
 
 namespace rk::field_detail
 {
+
+std::int64_t ReadSigned(const nlohmann::json& json, FieldReadContext& context, std::int64_t min,
+                        std::int64_t max, std::string_view expected)
+{
+    if (!json.is_number_integer())
+        context.Expected(expected, json);
+    if (json.is_number_unsigned())
+    {
+        if (json.get<std::uint64_t>() > static_cast<std::uint64_t>(max))
+            context.Fail("integer out of range: " + FieldReadContext::Describe(json));
+        return json.get<std::int64_t>();
+    }
+    const auto raw = json.get<std::int64_t>();
+    if (raw < min || raw > max)
+        context.Fail("integer out of range: " + FieldReadContext::Describe(json));
+    return raw;
+}
+
+std::uint64_t ReadUnsigned(const nlohmann::json& json, FieldReadContext& context, std::uint64_t max,
+                           std::string_view expected)
+{
+    if (!json.is_number_integer())
+        context.Expected(expected, json);
+    if (!json.is_number_unsigned())
+        context.Fail("expected a non-negative integer, got " + FieldReadContext::Describe(json));
+    const auto raw = json.get<std::uint64_t>();
+    if (raw > max)
+        context.Fail("integer out of range: " + FieldReadContext::Describe(json));
+    return raw;
+}
+
+bool ReadBool(const nlohmann::json& json, FieldReadContext& context)
+{
+    if (!json.is_boolean())
+        context.Expected("true or false", json);
+    return json.get<bool>();
+}
+
+std::string ReadString(const nlohmann::json& json, FieldReadContext& context)
+{
+    if (!json.is_string())
+        context.Expected("a string", json);
+    return json.get<std::string>();
+}
+
+const std::string* StringOrNull(const nlohmann::json& json)
+{
+    return json.is_string() ? &json.get_ref<const std::string&>() : nullptr;
+}
 
 double ReadNumber(const nlohmann::json& json, FieldReadContext& context)
 {
@@ -78,10 +129,10 @@ glm::quat ReadEulerRotation(const nlohmann::json& json, FieldReadContext& contex
     return Transform::EulerToQuat(degrees);
 }
 
-nlohmann::json WriteEulerRotation(const glm::quat& rotation)
+void WriteEulerRotation(nlohmann::json& out, const glm::quat& rotation)
 {
     const glm::vec3 degrees = Transform::QuatToEuler(rotation);
-    return nlohmann::json::array({degrees.x, degrees.y, degrees.z});
+    WriteNumbers(out, &degrees[0], 3);
 }
 
 bool IsEmptyReference(const nlohmann::json& json, FieldReadContext& context)
@@ -92,6 +143,146 @@ bool IsEmptyReference(const nlohmann::json& json, FieldReadContext& context)
     if (!isPath && !json.is_object())
         context.Expected("a reference \"@Path/To/Object\" or null", json);
     return false;
+}
+
+std::string ReadAssetPath(const nlohmann::json& json, FieldReadContext& context)
+{
+    if (json.is_null())
+        return {};
+    if (!json.is_string())
+        context.Expected("an asset path", json);
+    return json.get<std::string>();
+}
+
+std::size_t ArraySize(const nlohmann::json& json, FieldReadContext& context)
+{
+    if (!json.is_array())
+        context.Expected("an array", json);
+    return json.size();
+}
+
+const nlohmann::json& ElementAt(const nlohmann::json& json, std::size_t index)
+{
+    return json[index];
+}
+
+void ForEachMember(const nlohmann::json& json, FieldReadContext& context,
+                   const std::function<void(const std::string&, const nlohmann::json&)>& read)
+{
+    if (!json.is_object())
+        context.Expected("an object", json);
+    for (const auto& [key, value] : json.items())
+        read(key, value);
+}
+
+namespace
+{
+
+bool IsReserved(const std::string& key, std::initializer_list<std::string_view> reservedKeys)
+{
+    for (std::string_view reserved : reservedKeys)
+        if (key == reserved)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void ReadTableObject(const nlohmann::json& json, FieldReadContext& context, std::size_t fieldCount,
+                     const std::function<const std::string&(std::size_t)>& nameOf,
+                     std::initializer_list<std::string_view> reservedKeys,
+                     const std::function<void(std::size_t, const nlohmann::json&)>& read)
+{
+    if (!json.is_object())
+        context.Expected("an object", json);
+    const auto isField = [&](const std::string& key)
+    {
+        for (std::size_t i = 0; i < fieldCount; ++i)
+            if (nameOf(i) == key)
+                return true;
+        return false;
+    };
+    for (const auto& item : json.items())
+    {
+        if (!isField(item.key()) && !IsReserved(item.key(), reservedKeys))
+        {
+            auto scope = context.Enter(item.key());
+            context.Fail("unknown field \"" + item.key() + "\"");
+        }
+    }
+    for (std::size_t i = 0; i < fieldCount; ++i)
+    {
+        const auto found = json.find(nameOf(i));
+        if (found == json.end())
+            continue;
+        auto scope = context.Enter(nameOf(i));
+        read(i, *found);
+    }
+}
+
+void WriteBool(nlohmann::json& out, bool value)
+{
+    out = value;
+}
+
+void WriteSigned(nlohmann::json& out, std::int64_t value)
+{
+    out = value;
+}
+
+void WriteUnsigned(nlohmann::json& out, std::uint64_t value)
+{
+    out = value;
+}
+
+void WriteNumber(nlohmann::json& out, double value)
+{
+    out = value;
+}
+
+void WriteString(nlohmann::json& out, std::string_view value)
+{
+    out = std::string(value);
+}
+
+void WriteAssetPath(nlohmann::json& out, const std::string& path)
+{
+    out = path.empty() ? nlohmann::json() : nlohmann::json(path);
+}
+
+void WriteNumbers(nlohmann::json& out, const float* values, int count)
+{
+    MakeArray(out);
+    for (int i = 0; i < count; ++i)
+        out.push_back(values[i]);
+}
+
+void WriteIntegers(nlohmann::json& out, const int* values, int count)
+{
+    MakeArray(out);
+    for (int i = 0; i < count; ++i)
+        out.push_back(values[i]);
+}
+
+void MakeArray(nlohmann::json& out)
+{
+    out = nlohmann::json::array();
+}
+
+nlohmann::json& Append(nlohmann::json& out)
+{
+    out.push_back(nullptr);
+    return out.back();
+}
+
+void MakeObject(nlohmann::json& out)
+{
+    out = nlohmann::json::object();
+}
+
+nlohmann::json& MemberOf(nlohmann::json& out, const std::string& key)
+{
+    return out[key];
 }
 
 } // namespace rk::field_detail

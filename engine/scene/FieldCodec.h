@@ -1,8 +1,10 @@
 #pragma once
 // How one C++ type is read from and written to JSON. Specialise FieldCodec<T> for new field types:
 //   static void Read(const nlohmann::json& json, T& value, FieldReadContext& context);
-//   static nlohmann::json Write(const T& value, FieldWriteContext& context);
+//   static void Write(const T& value, nlohmann::json& out, FieldWriteContext& context);
 //   static constexpr FieldKind kind = FieldKind::Value; // optional
+// Only the JSON library's declarations are seen here: codecs in headers reach values through the
+// field_detail helpers, so that the hundreds of files declaring field tables do not compile the library.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -13,13 +15,17 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cmath>
 #include <concepts>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -42,50 +48,33 @@ constexpr FieldKind FieldKindOf()
 
 // Whether T can be a serialised field.
 template <class T>
-concept Serialisable = requires(const nlohmann::json& json, T& value, const T& constValue,
-                                FieldReadContext& read, FieldWriteContext& write)
+concept Serialisable = requires(const nlohmann::json& json, nlohmann::json& out, T& value,
+                                const T& constValue, FieldReadContext& read, FieldWriteContext& write)
 {
     FieldCodec<T>::Read(json, value, read);
-    {
-        FieldCodec<T>::Write(constValue, write)
-        } -> std::convertible_to<nlohmann::json>;
+    FieldCodec<T>::Write(constValue, out, write);
 };
 
-// Shared helpers of the built-in codecs.
+// Shared helpers of the codecs: every touch of a JSON value goes through them, out of line.
 namespace field_detail
 {
 
+// Reads an integer within [min, max]; `expected` names what else the field accepts in errors.
+std::int64_t ReadSigned(const nlohmann::json& json, FieldReadContext& context, std::int64_t min,
+                        std::int64_t max, std::string_view expected = "an integer");
+// Reads a non-negative integer up to `max`.
+std::uint64_t ReadUnsigned(const nlohmann::json& json, FieldReadContext& context, std::uint64_t max,
+                           std::string_view expected = "an integer");
+
 // Reads a number that must be integral and fit in I.
 template <class I>
-I ReadInteger(const nlohmann::json& json, FieldReadContext& context)
+I ReadInteger(const nlohmann::json& json, FieldReadContext& context, std::string_view expected = "an integer")
 {
-    if (json.is_number_integer())
-    {
-        if constexpr (std::is_signed_v<I>)
-        {
-            if (json.is_number_unsigned())
-            {
-                const auto raw = json.get<std::uint64_t>();
-                if (raw > static_cast<std::uint64_t>(std::numeric_limits<I>::max()))
-                    context.Fail("integer out of range: " + FieldReadContext::Describe(json));
-                return static_cast<I>(raw);
-            }
-            const auto raw = json.get<std::int64_t>();
-            if (raw < std::numeric_limits<I>::min() || raw > std::numeric_limits<I>::max())
-                context.Fail("integer out of range: " + FieldReadContext::Describe(json));
-            return static_cast<I>(raw);
-        }
-        else
-        {
-            if (!json.is_number_unsigned())
-                context.Fail("expected a non-negative integer, got " + FieldReadContext::Describe(json));
-            const auto raw = json.get<std::uint64_t>();
-            if (raw > std::numeric_limits<I>::max())
-                context.Fail("integer out of range: " + FieldReadContext::Describe(json));
-            return static_cast<I>(raw);
-        }
-    }
-    context.Expected("an integer", json);
+    using Limits = std::numeric_limits<I>;
+    if constexpr (std::is_signed_v<I>)
+        return static_cast<I>(ReadSigned(json, context, Limits::min(), Limits::max(), expected));
+    else
+        return static_cast<I>(ReadUnsigned(json, context, Limits::max(), expected));
 }
 
 // Reads a number as double.
@@ -101,6 +90,12 @@ F ReadFloating(const nlohmann::json& json, FieldReadContext& context)
                      FieldReadContext::Describe(json));
     return static_cast<F>(value);
 }
+// Reads true or false.
+bool ReadBool(const nlohmann::json& json, FieldReadContext& context);
+// Reads a string.
+std::string ReadString(const nlohmann::json& json, FieldReadContext& context);
+// The string `json` holds, or null when it holds something else.
+const std::string* StringOrNull(const nlohmann::json& json);
 // Reads `count` numbers of an array into `out`.
 void ReadNumbers(const nlohmann::json& json, float* out, int count, FieldReadContext& context);
 // Reads `count` integers of an array into `out`.
@@ -109,10 +104,61 @@ void ReadIntegers(const nlohmann::json& json, int* out, int count, FieldReadCont
 glm::vec4 ReadColour(const nlohmann::json& json, FieldReadContext& context);
 // Rotation from Euler degrees [x,y,z].
 glm::quat ReadEulerRotation(const nlohmann::json& json, FieldReadContext& context);
-// Euler degrees [x,y,z] of a rotation.
-nlohmann::json WriteEulerRotation(const glm::quat& rotation);
 // Whether a reference token is one the loader can resolve (null and "" mean an empty reference).
 bool IsEmptyReference(const nlohmann::json& json, FieldReadContext& context);
+// The asset path a field holds, "" for null or ""; anything but a string is an error.
+std::string ReadAssetPath(const nlohmann::json& json, FieldReadContext& context);
+
+// The number of elements of array `json`; anything else is an error.
+std::size_t ArraySize(const nlohmann::json& json, FieldReadContext& context);
+// Element `index` of array `json`.
+const nlohmann::json& ElementAt(const nlohmann::json& json, std::size_t index);
+// Calls `read(key, value)` for each member of object `json`, in the file's order; anything else is an error.
+void ForEachMember(const nlohmann::json& json, FieldReadContext& context,
+                   const std::function<void(const std::string&, const nlohmann::json&)>& read);
+// Reads object `json` as a field table: a key that is neither one of the `fieldCount` names given by
+// `nameOf` nor reserved is an error; then `read(index, value)` runs for each field present, in table order.
+void ReadTableObject(const nlohmann::json& json, FieldReadContext& context, std::size_t fieldCount,
+                     const std::function<const std::string&(std::size_t)>& nameOf,
+                     std::initializer_list<std::string_view> reservedKeys,
+                     const std::function<void(std::size_t, const nlohmann::json&)>& read);
+
+// Writes a boolean.
+void WriteBool(nlohmann::json& out, bool value);
+// Writes a signed integer.
+void WriteSigned(nlohmann::json& out, std::int64_t value);
+// Writes an unsigned integer.
+void WriteUnsigned(nlohmann::json& out, std::uint64_t value);
+// Writes a number.
+void WriteNumber(nlohmann::json& out, double value);
+// Writes a string.
+void WriteString(nlohmann::json& out, std::string_view value);
+// Writes an asset path, null for "".
+void WriteAssetPath(nlohmann::json& out, const std::string& path);
+// Writes an array of `count` numbers.
+void WriteNumbers(nlohmann::json& out, const float* values, int count);
+// Writes an array of `count` integers.
+void WriteIntegers(nlohmann::json& out, const int* values, int count);
+// Euler degrees [x,y,z] of a rotation.
+void WriteEulerRotation(nlohmann::json& out, const glm::quat& rotation);
+// Makes `out` an empty array.
+void MakeArray(nlohmann::json& out);
+// Appends a null element to array `out` and returns it, to be written.
+nlohmann::json& Append(nlohmann::json& out);
+// Makes `out` an empty object.
+void MakeObject(nlohmann::json& out);
+// Member `key` of object `out`, created null when absent, to be written.
+nlohmann::json& MemberOf(nlohmann::json& out, const std::string& key);
+
+// Writes an integer of any width.
+template <class I>
+void WriteInteger(nlohmann::json& out, I value)
+{
+    if constexpr (std::is_signed_v<I>)
+        WriteSigned(out, value);
+    else
+        WriteUnsigned(out, value);
+}
 
 } // namespace field_detail
 
@@ -123,12 +169,13 @@ struct FieldCodec<bool>
     // Reads a JSON boolean.
     static void Read(const nlohmann::json& json, bool& value, FieldReadContext& context)
     {
-        if (!json.is_boolean())
-            context.Expected("true or false", json);
-        value = json.get<bool>();
+        value = field_detail::ReadBool(json, context);
     }
     // Writes a JSON boolean.
-    static nlohmann::json Write(bool value, FieldWriteContext&) { return value; }
+    static void Write(bool value, nlohmann::json& out, FieldWriteContext&)
+    {
+        field_detail::WriteBool(out, value);
+    }
 };
 
 // Every integer type but bool, range-checked.
@@ -141,7 +188,10 @@ requires(std::integral<I> && !std::same_as<I, bool>) struct FieldCodec<I>
         value = field_detail::ReadInteger<I>(json, context);
     }
     // Writes the integer.
-    static nlohmann::json Write(I value, FieldWriteContext&) { return value; }
+    static void Write(I value, nlohmann::json& out, FieldWriteContext&)
+    {
+        field_detail::WriteInteger(out, value);
+    }
 };
 
 // float and double.
@@ -154,7 +204,10 @@ struct FieldCodec<F>
         value = field_detail::ReadFloating<F>(json, context);
     }
     // Writes the number.
-    static nlohmann::json Write(F value, FieldWriteContext&) { return value; }
+    static void Write(F value, nlohmann::json& out, FieldWriteContext&)
+    {
+        field_detail::WriteNumber(out, value);
+    }
 };
 
 // Enums: their integer, or the enumerator's name when EnumNames<E> names them.
@@ -168,26 +221,25 @@ struct FieldCodec<E>
         using Underlying = std::underlying_type_t<E>;
         if constexpr (NamedEnum<E>)
         {
-            if (json.is_string())
+            if (const std::string* name = field_detail::StringOrNull(json))
             {
                 for (const auto& entry : EnumNames<E>::entries)
-                    if (entry.name == json.get_ref<const std::string&>())
+                    if (entry.name == *name)
                         return void(value = entry.value);
                 context.Fail("unknown enumerator " + FieldReadContext::Describe(json));
             }
         }
-        if (!json.is_number_integer())
-            context.Expected(NamedEnum<E> ? "an enumerator name or integer" : "an integer", json);
-        value = static_cast<E>(field_detail::ReadInteger<Underlying>(json, context));
+        value = static_cast<E>(field_detail::ReadInteger<Underlying>(
+            json, context, NamedEnum<E> ? "an enumerator name or integer" : "an integer"));
     }
     // Writes the enumerator's name when it has one, else its integer.
-    static nlohmann::json Write(E value, FieldWriteContext&)
+    static void Write(E value, nlohmann::json& out, FieldWriteContext&)
     {
         if constexpr (NamedEnum<E>)
             for (const auto& entry : EnumNames<E>::entries)
                 if (entry.value == value)
-                    return std::string(entry.name);
-        return static_cast<std::underlying_type_t<E>>(value);
+                    return field_detail::WriteString(out, entry.name);
+        field_detail::WriteInteger(out, static_cast<std::underlying_type_t<E>>(value));
     }
 };
 
@@ -198,12 +250,13 @@ struct FieldCodec<std::string>
     // Reads a JSON string.
     static void Read(const nlohmann::json& json, std::string& value, FieldReadContext& context)
     {
-        if (!json.is_string())
-            context.Expected("a string", json);
-        value = json.get<std::string>();
+        value = field_detail::ReadString(json, context);
     }
     // Writes the string.
-    static nlohmann::json Write(const std::string& value, FieldWriteContext&) { return value; }
+    static void Write(const std::string& value, nlohmann::json& out, FieldWriteContext&)
+    {
+        field_detail::WriteString(out, value);
+    }
 };
 
 // Float vectors of 2 and 3 components as [x, y(, z)].
@@ -217,12 +270,9 @@ requires(N == 2 || N == 3) struct FieldCodec<glm::vec<N, float, glm::defaultp>>
         field_detail::ReadNumbers(json, &value[0], N, context);
     }
     // Writes an array of N numbers.
-    static nlohmann::json Write(const glm::vec<N, float, glm::defaultp>& value, FieldWriteContext&)
+    static void Write(const glm::vec<N, float, glm::defaultp>& value, nlohmann::json& out, FieldWriteContext&)
     {
-        nlohmann::json array = nlohmann::json::array();
-        for (int i = 0; i < N; ++i)
-            array.push_back(value[i]);
-        return array;
+        field_detail::WriteNumbers(out, &value[0], N);
     }
 };
 
@@ -236,9 +286,9 @@ struct FieldCodec<glm::vec4>
         value = field_detail::ReadColour(json, context);
     }
     // Writes [x, y, z, w].
-    static nlohmann::json Write(const glm::vec4& value, FieldWriteContext&)
+    static void Write(const glm::vec4& value, nlohmann::json& out, FieldWriteContext&)
     {
-        return nlohmann::json::array({value.x, value.y, value.z, value.w});
+        field_detail::WriteNumbers(out, &value[0], 4);
     }
 };
 
@@ -252,9 +302,9 @@ struct FieldCodec<glm::ivec2>
         field_detail::ReadIntegers(json, &value[0], 2, context);
     }
     // Writes [x, y].
-    static nlohmann::json Write(const glm::ivec2& value, FieldWriteContext&)
+    static void Write(const glm::ivec2& value, nlohmann::json& out, FieldWriteContext&)
     {
-        return nlohmann::json::array({value.x, value.y});
+        field_detail::WriteIntegers(out, &value[0], 2);
     }
 };
 
@@ -268,9 +318,9 @@ struct FieldCodec<glm::quat>
         value = field_detail::ReadEulerRotation(json, context);
     }
     // Writes Euler degrees.
-    static nlohmann::json Write(const glm::quat& value, FieldWriteContext&)
+    static void Write(const glm::quat& value, nlohmann::json& out, FieldWriteContext&)
     {
-        return field_detail::WriteEulerRotation(value);
+        field_detail::WriteEulerRotation(out, value);
     }
 };
 
@@ -284,32 +334,24 @@ struct FieldCodec<std::vector<T>>
     // Reads a JSON array element by element, in place so that deferred references keep their address.
     static void Read(const nlohmann::json& json, std::vector<T>& value, FieldReadContext& context)
     {
-        if (!json.is_array())
-            context.Expected("an array", json);
+        const std::size_t size = field_detail::ArraySize(json, context);
         value.clear();
-        value.resize(json.size());
-        for (std::size_t i = 0; i < json.size(); ++i)
+        value.resize(size);
+        for (std::size_t i = 0; i < size; ++i)
         {
             auto scope = context.Enter(i);
             if constexpr (std::is_same_v<T, bool>)
-            {
-                bool element = false;
-                FieldCodec<bool>::Read(json[i], element, context);
-                value[i] = element;
-            }
+                value[i] = field_detail::ReadBool(field_detail::ElementAt(json, i), context);
             else
-            {
-                FieldCodec<T>::Read(json[i], value[i], context);
-            }
+                FieldCodec<T>::Read(field_detail::ElementAt(json, i), value[i], context);
         }
     }
     // Writes a JSON array.
-    static nlohmann::json Write(const std::vector<T>& value, FieldWriteContext& context)
+    static void Write(const std::vector<T>& value, nlohmann::json& out, FieldWriteContext& context)
     {
-        nlohmann::json array = nlohmann::json::array();
+        field_detail::MakeArray(out);
         for (const auto& element : value)
-            array.push_back(FieldCodec<T>::Write(element, context));
-        return array;
+            FieldCodec<T>::Write(element, field_detail::Append(out), context);
     }
 };
 
@@ -323,22 +365,20 @@ struct FieldCodec<std::map<std::string, T>>
     // Reads a JSON object entry by entry.
     static void Read(const nlohmann::json& json, std::map<std::string, T>& value, FieldReadContext& context)
     {
-        if (!json.is_object())
-            context.Expected("an object", json);
         value.clear();
-        for (const auto& [key, element] : json.items())
-        {
-            auto scope = context.Enter(key);
-            FieldCodec<T>::Read(element, value[key], context);
-        }
+        field_detail::ForEachMember(json, context,
+                                    [&](const std::string& key, const nlohmann::json& element)
+                                    {
+                                        auto scope = context.Enter(key);
+                                        FieldCodec<T>::Read(element, value[key], context);
+                                    });
     }
     // Writes a JSON object.
-    static nlohmann::json Write(const std::map<std::string, T>& value, FieldWriteContext& context)
+    static void Write(const std::map<std::string, T>& value, nlohmann::json& out, FieldWriteContext& context)
     {
-        nlohmann::json object = nlohmann::json::object();
+        field_detail::MakeObject(out);
         for (const auto& [key, element] : value)
-            object[key] = FieldCodec<T>::Write(element, context);
-        return object;
+            FieldCodec<T>::Write(element, field_detail::MemberOf(out, key), context);
     }
 };
 
@@ -361,9 +401,9 @@ struct FieldCodec<Ref<T>>
             json, [&value](Object* target) { return Assign(target, value); }, ExpectedName());
     }
     // Writes the token the writer chose for the target.
-    static nlohmann::json Write(const Ref<T>& value, FieldWriteContext& context)
+    static void Write(const Ref<T>& value, nlohmann::json& out, FieldWriteContext& context)
     {
-        return context.ReferenceToken(value.Get());
+        context.WriteReference(value.Get(), out);
     }
 
 private:

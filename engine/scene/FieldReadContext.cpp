@@ -1,5 +1,6 @@
 #include "engine/scene/FieldReadContext.h"
 
+#include "engine/scene/PendingReference.h"
 #include "engine/scene/SceneError.h"
 
 #include <algorithm>
@@ -32,6 +33,8 @@ FieldReadContext::FieldReadContext(std::string file, AssetCache* assets, bool al
     : m_File(std::move(file)), m_Assets(assets), m_AllowReferences(allowReferences)
 {
 }
+
+FieldReadContext::~FieldReadContext() = default;
 
 FieldReadContext::Scope FieldReadContext::Enter(std::string_view key)
 {

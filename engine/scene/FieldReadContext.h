@@ -1,7 +1,7 @@
 #pragma once
 // State shared by every field codec while one document is read: where we are, what to resolve later.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
 #include <functional>
@@ -14,19 +14,7 @@ namespace rk
 
 class AssetCache;
 class Object;
-
-// A reference token read from a field, waiting for the objects it can point to.
-struct PendingReference
-{
-    // The token as written ("@Path/To/Object:Type", or an internal clone token).
-    nlohmann::json token;
-    // JSON pointer of the field, for errors.
-    std::string jsonPath;
-    // Stores the resolved target; false when the target has the wrong type.
-    std::function<bool(Object*)> assign;
-    // What the field accepts, for errors ("GameObject", "Transform", ...).
-    std::string expectedType;
-};
+struct PendingReference;
 
 // Cursor and sink of one document read: codecs report errors and defer references through it.
 class FieldReadContext
@@ -34,6 +22,10 @@ class FieldReadContext
 public:
     // A reader of `file` (the name errors carry); `assets` resolves asset references (may be null).
     explicit FieldReadContext(std::string file, AssetCache* assets = nullptr, bool allowReferences = true);
+    // Out of line: the pending references' tokens are JSON values this header only declares.
+    ~FieldReadContext();
+    FieldReadContext(const FieldReadContext&) = delete;
+    FieldReadContext& operator=(const FieldReadContext&) = delete;
 
     // Leaves one level of the JSON path when it goes out of scope.
     class Scope

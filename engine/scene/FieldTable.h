@@ -30,34 +30,19 @@ public:
     static void Read(const nlohmann::json& json, T& object, FieldReadContext& context,
                      std::initializer_list<std::string_view> reservedKeys = {})
     {
-        if (!json.is_object())
-            context.Expected("an object", json);
-        const Fields<T>& table = Get();
-        for (const auto& item : json.items())
-        {
-            if (!table.Find(item.key()) && !IsReserved(item.key(), reservedKeys))
-            {
-                auto scope = context.Enter(item.key());
-                context.Fail("unknown field \"" + item.key() + "\"");
-            }
-        }
-        for (const FieldInfo<T>& field : table.entries())
-        {
-            const auto found = json.find(field.name);
-            if (found == json.end())
-                continue;
-            auto scope = context.Enter(field.name);
-            field.read(*found, object, context);
-        }
+        const auto& entries = Get().entries();
+        field_detail::ReadTableObject(
+            json, context, entries.size(),
+            [&](std::size_t i) -> const std::string& { return entries[i].name; }, reservedKeys,
+            [&](std::size_t i, const nlohmann::json& value) { entries[i].read(value, object, context); });
     }
 
-    // Writes every field of `object` as one JSON object.
-    static nlohmann::json Write(const T& object, FieldWriteContext& context)
+    // Writes every field of `object` into `out` as one JSON object.
+    static void Write(const T& object, nlohmann::json& out, FieldWriteContext& context)
     {
-        nlohmann::json json = nlohmann::json::object();
+        field_detail::MakeObject(out);
         for (const FieldInfo<T>& field : Get().entries())
-            json[field.name] = field.write(object, context);
-        return json;
+            field.write(object, field_detail::MemberOf(out, field.name), context);
     }
 
 private:
@@ -68,15 +53,6 @@ private:
         if constexpr (DescribesFields<T>)
             T::DescribeFields(*fields);
         return fields;
-    }
-
-    // Whether `key` belongs to the caller rather than to a field.
-    static bool IsReserved(const std::string& key, std::initializer_list<std::string_view> reservedKeys)
-    {
-        for (std::string_view reserved : reservedKeys)
-            if (key == reserved)
-                return true;
-        return false;
     }
 };
 
@@ -90,9 +66,9 @@ requires(DescribesFields<S> && !std::is_base_of_v<Object, S>) struct FieldCodec<
         FieldTable<S>::Read(json, value, context);
     }
     // Writes the group as an object.
-    static nlohmann::json Write(const S& value, FieldWriteContext& context)
+    static void Write(const S& value, nlohmann::json& out, FieldWriteContext& context)
     {
-        return FieldTable<S>::Write(value, context);
+        FieldTable<S>::Write(value, out, context);
     }
 };
 

@@ -1,9 +1,10 @@
 #pragma once
 // State shared by every field codec while an object tree is written out.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
+#include <utility>
 
 namespace rk
 {
@@ -20,11 +21,8 @@ public:
     // A context that writes every reference with `tokenFor` (references become null without one).
     explicit FieldWriteContext(TokenFor tokenFor = {}) : m_TokenFor(std::move(tokenFor)) {}
 
-    // The token for `target`, null for an empty reference.
-    nlohmann::json ReferenceToken(const Object* target) const
-    {
-        return target && m_TokenFor ? m_TokenFor(*target) : nlohmann::json();
-    }
+    // Writes the token for `target` into `out`, null for an empty reference.
+    void WriteReference(const Object* target, nlohmann::json& out) const;
 
 private:
     // Turns a referenced object into its token; empty to write null.

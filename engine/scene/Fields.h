@@ -27,8 +27,8 @@ struct FieldInfo
     FieldKind kind;
     // Reads the member of `object` from `json`.
     std::function<void(const nlohmann::json&, T&, FieldReadContext&)> read;
-    // Writes the member of `object`.
-    std::function<nlohmann::json(const T&, FieldWriteContext&)> write;
+    // Writes the member of `object` into `out`.
+    std::function<void(const T&, nlohmann::json&, FieldWriteContext&)> write;
 };
 
 // Builder and holder of T's field table.
@@ -49,8 +49,8 @@ public:
         Add(FieldInfo<T>{std::string(name), FieldKindOf<M>(),
                          [member](const nlohmann::json& json, T& object, FieldReadContext& context)
                          { FieldCodec<M>::Read(json, static_cast<C&>(object).*member, context); },
-                         [member](const T& object, FieldWriteContext& context) -> nlohmann::json
-                         { return FieldCodec<M>::Write(static_cast<const C&>(object).*member, context); }});
+                         [member](const T& object, nlohmann::json& out, FieldWriteContext& context)
+                         { FieldCodec<M>::Write(static_cast<const C&>(object).*member, out, context); }});
         return *this;
     }
 
@@ -65,8 +65,9 @@ public:
                              [read = std::move(info.read)](const nlohmann::json& json, T& object,
                                                            FieldReadContext& context)
                              { read(json, static_cast<B&>(object), context); },
-                             [write = std::move(info.write)](const T& object, FieldWriteContext& context)
-                             { return write(static_cast<const B&>(object), context); }});
+                             [write = std::move(info.write)](const T& object, nlohmann::json& out,
+                                                             FieldWriteContext& context)
+                             { write(static_cast<const B&>(object), out, context); }});
         };
         m_Views.push_back(view);
         return *view;
@@ -113,3 +114,6 @@ concept DescribesFields = requires(Fields<T>& fields)
 };
 
 } // namespace rk
+
+// Plain structs with their own table nest as groups: their codec comes with every field table.
+#include "engine/scene/FieldTable.h"

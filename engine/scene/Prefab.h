@@ -1,7 +1,7 @@
 #pragma once
 // A prefab: a template document of one object tree, instantiated into fresh copies.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <memory>
 #include <string>
@@ -15,6 +15,10 @@ class Prefab
 public:
     // A prefab from a parsed document; `fileName` is what errors name. Throws SceneError.
     Prefab(nlohmann::json document, std::string fileName, std::string assetPath = {});
+    // Out of line: the document is a JSON value this header only declares.
+    ~Prefab();
+    Prefab(const Prefab&) = delete;
+    Prefab& operator=(const Prefab&) = delete;
 
     // A prefab from document text (tests, tools); throws SceneError.
     static std::shared_ptr<const Prefab> FromText(const std::string& text,
@@ -23,15 +27,15 @@ public:
     static std::shared_ptr<const Prefab> Load(const std::string& assetPath);
 
     // The one root object entry.
-    const nlohmann::json& root() const { return m_Document["objects"][0]; }
+    const nlohmann::json& root() const;
     // The name errors give for this document.
     const std::string& fileName() const { return m_FileName; }
     // Path under the assets folder ("" for inline documents).
     const std::string& assetPath() const { return m_AssetPath; }
 
 private:
-    // The parsed document.
-    nlohmann::json m_Document;
+    // The parsed document, held apart so that users of prefabs need not see the JSON library.
+    std::unique_ptr<const nlohmann::json> m_Document;
     // Name used in error messages.
     std::string m_FileName;
     // Where the document came from under the assets folder.

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/AssetDocument.h"
 #include "engine/scene/AssetPaths.h"
+#include "engine/scene/TypeRegistry.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -5,7 +5,6 @@
 #include "engine/core/World.h"
 #include "engine/scene/AssetCache.h"
 #include "engine/scene/SceneError.h"
-#include "engine/scene/TypeRegistry.h"
 
 #include <memory>
 #include <string>

@@ -7,6 +7,7 @@
 #include "engine/scene/AssetDocument.h"
 #include "engine/scene/FieldTable.h"
 #include "engine/scene/LoadTransaction.h"
+#include "engine/scene/PendingReference.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/RefFinder.h"
 #include "engine/scene/RegisterSceneTypes.h"

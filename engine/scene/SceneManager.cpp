@@ -21,6 +21,13 @@ namespace
 constexpr float kReadShare = 0.5f;
 constexpr float kReadyProgress = 0.9f;
 
+#ifdef __EMSCRIPTEN__
+// The web build has no threads: the read and parse wait for the main loop instead.
+constexpr std::launch kParseLaunch = std::launch::deferred;
+#else
+constexpr std::launch kParseLaunch = std::launch::async;
+#endif
+
 nlohmann::json ReadAndParse(const std::string& assetPath, AsyncOperation& operation)
 {
     const std::string fileName = AssetDocument::FileName(assetPath);
@@ -136,12 +143,14 @@ std::shared_ptr<AsyncOperation> SceneManager::StartAsync(const std::string& path
     auto operation = std::make_shared<AsyncOperation>();
     const std::string assetPath = ScenePath(path);
     // The worker holds the operation itself, so a caller dropping its handle cannot pull it away.
-    auto parsing = std::async(std::launch::async,
+    auto parsing = std::async(kParseLaunch,
                               [assetPath, operation]
                               {
                                   try
                                   {
-                                      return Parsed{ReadAndParse(assetPath, *operation), {}};
+                                      return Parsed{std::make_shared<const nlohmann::json>(
+                                                        ReadAndParse(assetPath, *operation)),
+                                                    {}};
                                   }
                                   catch (const SceneError& error)
                                   {
@@ -166,7 +175,8 @@ bool SceneManager::Advance(PendingLoad& load)
 {
     if (!load.parsed)
     {
-        if (load.parsing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        // A deferred parse (no threads) runs here, on the main loop, when get() asks for it.
+        if (load.parsing.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
             return false;
         load.parsed = load.parsing.get();
         // A broken file fails at once rather than waiting for permission to activate.
@@ -177,7 +187,7 @@ bool SceneManager::Advance(PendingLoad& load)
         return false;
     try
     {
-        Activate(load.parsed->document, load.assetPath);
+        Activate(*load.parsed->document, load.assetPath);
     }
     catch (const SceneError& error)
     {

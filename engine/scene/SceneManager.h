@@ -4,7 +4,7 @@
 #include "engine/core/WorldSystem.h"
 #include "engine/scene/AsyncOperation.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <future>
 #include <memory>
@@ -57,8 +57,8 @@ private:
     // A scene document read off the main thread.
     struct Parsed
     {
-        // The parsed document.
-        nlohmann::json document;
+        // The parsed document (shared, so that this header need not see the JSON library).
+        std::shared_ptr<const nlohmann::json> document;
         // Why reading or parsing failed; empty on success.
         std::string error;
     };

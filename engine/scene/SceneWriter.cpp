@@ -66,7 +66,8 @@ nlohmann::json WriteComponent(const Component& component, FieldWriteContext& con
     if (!type)
         throw SceneError("object " + component.name(), "",
                          std::string("component type ") + typeid(component).name() + " is not registered");
-    nlohmann::json json = type->write(component, context);
+    nlohmann::json json;
+    type->write(component, json, context);
     json["type"] = type->name;
     if (!component.enabled())
         json["enabled"] = false;
@@ -84,7 +85,7 @@ nlohmann::json WriteTree(const GameObject& object, FieldWriteContext& context)
     if (!object.activeSelf())
         entry["active"] = false;
     TransformFields pose = TransformFields::From(*object.transform());
-    entry["transform"] = FieldTable<TransformFields>::Write(pose, context);
+    FieldTable<TransformFields>::Write(pose, entry["transform"], context);
     nlohmann::json components = nlohmann::json::array();
     for (const auto& component : object.components())
         if (component.get() != object.transform() && !component->IsDestroyRequested())

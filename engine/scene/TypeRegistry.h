@@ -10,6 +10,8 @@
 #include "engine/scene/FieldTable.h"
 #include "engine/scene/RefFinder.h"
 
+#include <nlohmann/json.hpp>
+
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -97,8 +99,8 @@ void TypeRegistry::RegisterComponent(std::string name)
         [](const nlohmann::json& json, Component& component, FieldReadContext& context) {
             FieldTable<T>::Read(json, static_cast<T&>(component), context, {"type", "enabled"});
         },
-        [](const Component& component, FieldWriteContext& context)
-        { return FieldTable<T>::Write(static_cast<const T&>(component), context); },
+        [](const Component& component, nlohmann::json& out, FieldWriteContext& context)
+        { FieldTable<T>::Write(static_cast<const T&>(component), out, context); },
         SetRefsHook<T>()});
 }
 

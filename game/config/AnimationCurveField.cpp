@@ -1,5 +1,7 @@
 #include "game/config/AnimationCurveField.h"
 
+#include <nlohmann/json.hpp>
+
 #include <vector>
 
 namespace rk
@@ -19,15 +21,14 @@ void FieldCodec<AnimationCurve>::Read(const nlohmann::json& json, AnimationCurve
     value = AnimationCurve(std::move(keys));
 }
 
-nlohmann::json FieldCodec<AnimationCurve>::Write(const AnimationCurve& value, FieldWriteContext&)
+void FieldCodec<AnimationCurve>::Write(const AnimationCurve& value, nlohmann::json& out, FieldWriteContext&)
 {
-    nlohmann::json keys = nlohmann::json::array();
+    out = nlohmann::json::array();
     for (const Keyframe& key : value.keys())
-        keys.push_back({{"time", key.time},
-                        {"value", key.value},
-                        {"inTangent", key.inTangent},
-                        {"outTangent", key.outTangent}});
-    return keys;
+        out.push_back({{"time", key.time},
+                       {"value", key.value},
+                       {"inTangent", key.inTangent},
+                       {"outTangent", key.outTangent}});
 }
 
 Keyframe FieldCodec<AnimationCurve>::ReadKey(const nlohmann::json& json, FieldReadContext& context)

@@ -11,7 +11,7 @@ struct rk::FieldCodec<rk::AnimationCurve>
     // Reads the list of keys.
     static void Read(const nlohmann::json& json, rk::AnimationCurve& value, rk::FieldReadContext& context);
     // Writes the keys in time order.
-    static nlohmann::json Write(const rk::AnimationCurve& value, rk::FieldWriteContext& context);
+    static void Write(const rk::AnimationCurve& value, nlohmann::json& out, rk::FieldWriteContext& context);
 
 private:
     // Reads one key.

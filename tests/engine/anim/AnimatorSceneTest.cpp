@@ -6,6 +6,7 @@
 #include "engine/scene/SceneError.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneError.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <set>
 #include <string>

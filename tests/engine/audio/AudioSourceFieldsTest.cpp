@@ -94,7 +94,9 @@ TEST_F(AudioSourceFieldsTest, WritingGivesBackWhatWasRead)
     AudioSource* source = Load(fields);
     FieldWriteContext context;
 
-    EXPECT_EQ(FieldTable<AudioSource>::Write(*source, context), fields);
+    nlohmann::json written;
+    FieldTable<AudioSource>::Write(*source, written, context);
+    EXPECT_EQ(written, fields);
 }
 
 TEST_F(AudioSourceFieldsTest, AnUnknownClipFailsTheLoadNamingTheReference)

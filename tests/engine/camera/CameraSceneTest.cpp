@@ -9,6 +9,7 @@
 #include "engine/scene/Prefab.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace
 {

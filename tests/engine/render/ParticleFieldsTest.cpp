@@ -41,7 +41,9 @@ ParticleSystem& LoadEffect(World& world, const json& entry)
 json WriteEffect(const ParticleSystem& effect)
 {
     FieldWriteContext context;
-    return ParticleType().write(effect, context);
+    json written;
+    ParticleType().write(effect, written, context);
+    return written;
 }
 
 // Reads `value` as a curve of T through the settings table, the way a file reaches it.

@@ -180,7 +180,8 @@ TEST_F(FieldTableTest, WrittenFieldsReadBackEqual)
     ReadSink(
         R"({"count": 42, "turn": [10, 20, 30], "mode": "Run", "weights": {"k": 3}, "tuning": {"gain": 8}})");
     rk::FieldWriteContext writer;
-    const nlohmann::json written = rk::FieldTable<Sink>::Write(sink, writer);
+    nlohmann::json written;
+    rk::FieldTable<Sink>::Write(sink, written, writer);
     EXPECT_EQ(written["mode"], "Run");
     Sink copy;
     rk::FieldReadContext context("copy");

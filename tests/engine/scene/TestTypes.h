@@ -6,6 +6,8 @@
 #include "engine/scene/FieldTable.h"
 #include "engine/scene/Prefab.h"
 
+#include <nlohmann/json.hpp>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -200,8 +202,8 @@ struct rk::FieldCodec<scene_test::Tracked>
         rk::FieldCodec<int>::Read(json, value.value, context);
         scene_test::Log().push_back("read " + context.Path());
     }
-    static nlohmann::json Write(const scene_test::Tracked& value, rk::FieldWriteContext&)
+    static void Write(const scene_test::Tracked& value, nlohmann::json& out, rk::FieldWriteContext&)
     {
-        return value.value;
+        out = value.value;
     }
 };

@@ -7,6 +7,7 @@
 #include "sdk/core/SdkCoreTypes.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
