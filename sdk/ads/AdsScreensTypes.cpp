@@ -3,6 +3,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/video/RegisterVideoTypes.h"
 #include "sdk/ads/AdConfiguration.h"
+#include "sdk/ads/AdsInterstitialPreview.h"
 #include "sdk/ads/CrossPromoVid.h"
 #include "sdk/ads/VideoAdPlayer.h"
 
@@ -15,6 +16,7 @@ void RegisterAdsScreensTypes()
     rk::RegisterVideoTypes();
     rk::TypeRegistry& registry = rk::TypeRegistry::Instance();
     registry.RegisterAsset<AdConfiguration>("AdConfiguration");
+    registry.RegisterComponent<AdsInterstitialPreview>("AdsInterstitialPreview");
     registry.RegisterComponent<CrossPromoVid>("CrossPromoVid");
     registry.RegisterComponent<VideoAdPlayer>("VideoAdPlayer");
 }
