@@ -45,7 +45,7 @@ public:
     // Runs the close callback, hides the overlay and stops the countdown.
     void Close();
     // Whether a countdown runs.
-    bool IsCounting() const { return !m_Countdown.isDone(); }
+    bool IsCounting() const { return !m_Countdown.IsDone(); }
     // Resolves Root and CountText by the names "Root" and "Count" when the scene left them empty.
     void SetRefs(rk::RefFinder& i_Refs);
 
