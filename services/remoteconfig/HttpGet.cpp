@@ -45,7 +45,8 @@ bool StartsWithNoCase(const std::string& i_Text, std::string_view i_Prefix)
 {
     return i_Text.size() >= i_Prefix.size() &&
            std::equal(i_Prefix.begin(), i_Prefix.end(), i_Text.begin(),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+                      [](char i_Prefix, char i_Text)
+                      { return std::tolower(static_cast<unsigned char>(i_Text)) == i_Prefix; });
 }
 
 void InitialiseCurlOnce()

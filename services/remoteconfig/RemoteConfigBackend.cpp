@@ -18,8 +18,8 @@ bool HasScheme(const std::string& i_Source)
 }
 } // namespace
 
-RemoteConfigBackend::RemoteConfigBackend(RemoteConfigOptions i_Options)
-    : m_Options(std::move(i_Options)), m_Thread([this] { Run(); })
+RemoteConfigBackend::RemoteConfigBackend(RemoteConfigOptions i_Options, Loader i_Loader)
+    : m_Options(std::move(i_Options)), m_Loader(std::move(i_Loader)), m_Thread([this] { Run(); })
 {
 }
 
@@ -42,6 +42,12 @@ void RemoteConfigBackend::FetchAsync(Completion i_Completion)
     i_Completion(result);
 }
 
+void RemoteConfigBackend::Wait()
+{
+    std::unique_lock lock(m_Lock);
+    m_Done.wait(lock, [this] { return m_IsDone; });
+}
+
 RemoteConfigResult RemoteConfigBackend::Load(const RemoteConfigOptions& i_Options,
                                              const std::atomic<bool>& i_Cancel)
 {
@@ -55,7 +61,7 @@ RemoteConfigResult RemoteConfigBackend::Load(const RemoteConfigOptions& i_Option
 
 void RemoteConfigBackend::Run()
 {
-    RemoteConfigResult result = Load(m_Options, m_Cancel);
+    RemoteConfigResult result = m_Loader(m_Options, m_Cancel);
     std::vector<Completion> waiting;
     {
         std::lock_guard lock(m_Lock);
@@ -64,6 +70,11 @@ void RemoteConfigBackend::Run()
     }
     for (const Completion& completion : waiting)
         completion(result);
+    {
+        std::lock_guard lock(m_Lock);
+        m_IsDone = true;
+    }
+    m_Done.notify_all();
 }
 
 RemoteConfigResult RemoteConfigBackend::LoadFile(const RemoteConfigOptions& i_Options)

@@ -6,6 +6,7 @@
 #include "services/remoteconfig/RemoteConfigResult.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -21,9 +22,13 @@ class RemoteConfigBackend
 public:
     // Receives the outcome; called on the backend's thread, or on the caller's when it is already known.
     using Completion = std::function<void(const RemoteConfigResult&)>;
+    // Produces the outcome on the backend's thread; it should return soon once the flag is set.
+    using Loader =
+        std::function<RemoteConfigResult(const RemoteConfigOptions&, const std::atomic<bool>& i_Cancel)>;
 
-    // Starts loading `i_Options.source` on a background thread.
-    explicit RemoteConfigBackend(RemoteConfigOptions i_Options);
+    // Starts loading `i_Options.source` with `i_Loader` (the file or http(s) loader by default) on a
+    // background thread.
+    explicit RemoteConfigBackend(RemoteConfigOptions i_Options, Loader i_Loader = &RemoteConfigBackend::Load);
     // Cancels a transfer still running and waits for the thread (about a second at most).
     ~RemoteConfigBackend();
     RemoteConfigBackend(const RemoteConfigBackend&) = delete;
@@ -31,6 +36,9 @@ public:
 
     // Calls `i_Completion` with the outcome once it is known (at once when it already is).
     void FetchAsync(Completion i_Completion);
+    // Blocks until the outcome is known and every completion waiting for it has run. Never call it from
+    // the frame thread of a running game.
+    void Wait();
     // The source and limits.
     const RemoteConfigOptions& Options() const { return m_Options; }
 
@@ -44,9 +52,14 @@ private:
     static RemoteConfigResult LoadFile(const RemoteConfigOptions& i_Options);
 
     const RemoteConfigOptions m_Options;
+    const Loader m_Loader;
     // Set by the destructor; ends a transfer early.
     std::atomic<bool> m_Cancel{false};
     std::mutex m_Lock;
+    // Signals Wait that the waiting completions have run.
+    std::condition_variable m_Done;
+    // Whether the waiting completions have run (under m_Lock).
+    bool m_IsDone = false;
     // The outcome once known (under m_Lock).
     std::optional<RemoteConfigResult> m_Result;
     // Completions waiting for the outcome (under m_Lock).
