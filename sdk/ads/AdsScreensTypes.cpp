@@ -3,7 +3,9 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/video/RegisterVideoTypes.h"
 #include "sdk/ads/AdConfiguration.h"
+#include "sdk/ads/AdsBannerBgPanel.h"
 #include "sdk/ads/AdsInterstitialPreview.h"
+#include "sdk/ads/BannerHelpManager.h"
 #include "sdk/ads/CrossPromoVid.h"
 #include "sdk/ads/VideoAdPlayer.h"
 
@@ -16,6 +18,8 @@ void RegisterAdsScreensTypes()
     rk::RegisterVideoTypes();
     rk::TypeRegistry& registry = rk::TypeRegistry::Instance();
     registry.RegisterAsset<AdConfiguration>("AdConfiguration");
+    registry.RegisterComponent<AdsBannerBgPanel>("AdsBannerBgPanel");
+    registry.RegisterComponent<BannerHelpManager>("BannerHelpManager");
     registry.RegisterComponent<AdsInterstitialPreview>("AdsInterstitialPreview");
     registry.RegisterComponent<CrossPromoVid>("CrossPromoVid");
     registry.RegisterComponent<VideoAdPlayer>("VideoAdPlayer");
