@@ -149,7 +149,8 @@ void ClickHouseServer::Stop()
     if (m_Pid <= 0)
         return;
     ::kill(m_Pid, SIGTERM);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    // The server waits for idle kept-alive connections before it ends; past a short grace it is killed.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     int status = 0;
     while (::waitpid(m_Pid, &status, WNOHANG) != m_Pid)
     {
