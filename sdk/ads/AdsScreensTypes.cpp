@@ -4,7 +4,9 @@
 #include "engine/video/RegisterVideoTypes.h"
 #include "sdk/ads/AdConfiguration.h"
 #include "sdk/ads/AdsBannerBgPanel.h"
+#include "sdk/ads/AdsDebugButtons.h"
 #include "sdk/ads/AdsInterstitialPreview.h"
+#include "sdk/ads/AdsScreensDummy.h"
 #include "sdk/ads/BannerHelpManager.h"
 #include "sdk/ads/CrossPromoVid.h"
 #include "sdk/ads/VideoAdPlayer.h"
@@ -21,6 +23,8 @@ void RegisterAdsScreensTypes()
     registry.RegisterComponent<AdsBannerBgPanel>("AdsBannerBgPanel");
     registry.RegisterComponent<BannerHelpManager>("BannerHelpManager");
     registry.RegisterComponent<AdsInterstitialPreview>("AdsInterstitialPreview");
+    registry.RegisterComponent<AdsScreensDummy>("AdsScreensDummy");
+    registry.RegisterComponent<AdsDebugButtons>("AdsDebugButtons");
     registry.RegisterComponent<CrossPromoVid>("CrossPromoVid");
     registry.RegisterComponent<VideoAdPlayer>("VideoAdPlayer");
 }
