@@ -153,8 +153,11 @@ bool FirebaseRemoteConfigBase::ApplyFetchedValues(const nlohmann::json& i_Values
 {
     bool changed = false;
     rk::PlayerPrefs::Batch batch;
-    for (const auto& [key, fetched] : i_Values.items())
+    for (const auto& item : i_Values.items())
     {
+        // Named copies rather than a structured binding: the web build's compiler cannot capture one.
+        const std::string& key = item.key();
+        const nlohmann::json& fetched = item.value();
         bool known = false;
         ForEachValue(
             [&](auto& i_Value)
