@@ -21,6 +21,10 @@
 #include <filesystem>
 #include <iostream>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace
 {
 
@@ -194,16 +198,40 @@ bool GameApp::LoadStartScene()
     }
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser owns the loop: one frame per animation frame. Run never returns; this run lives on in the
+// page until the loop ends.
+void GameApp::RunFrames()
+{
+    emscripten_set_main_loop_arg(
+        [](void* self)
+        {
+            GameApp& app = *static_cast<GameApp*>(self);
+            if (app.ShouldStop() || !app.m_Platform->PumpEvents())
+            {
+                emscripten_cancel_main_loop();
+                app.PrintSummary();
+                return;
+            }
+            app.RunOneFrame();
+        },
+        this, 0, true);
+}
+#else
 void GameApp::RunFrames()
 {
     while (!ShouldStop() && m_Platform->PumpEvents())
-    {
-        if (m_Bot)
-            m_Bot->Tick();
-        m_World->RunFrame(m_Platform->NextFrameTime());
-        m_Platform->PresentFrame();
-        ++m_FramesRun;
-    }
+        RunOneFrame();
+}
+#endif
+
+void GameApp::RunOneFrame()
+{
+    if (m_Bot)
+        m_Bot->Tick();
+    m_World->RunFrame(m_Platform->NextFrameTime());
+    m_Platform->PresentFrame();
+    ++m_FramesRun;
 }
 
 bool GameApp::ShouldStop() const

@@ -44,6 +44,8 @@ private:
     // Follows the game: levels started, scene loads that failed.
     void WatchGame();
     void RunFrames();
+    // One frame: the bot's move, the world's frame, the picture shown.
+    void RunOneFrame();
     // Whether the frame loop should stop before another frame.
     bool ShouldStop() const;
     // The exit code the run ended with, after printing why when it is not a success.
