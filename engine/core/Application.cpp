@@ -7,14 +7,48 @@
 #include <array>
 #include <cstdlib>
 #include <iterator>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
 
 extern char** environ;
+#endif
 
 namespace rk
 {
+namespace
+{
+
+#ifdef __EMSCRIPTEN__
+// In a browser the address opens in a new tab, with no hold on the game's page.
+bool LaunchOpener(const std::string& url)
+{
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, url.c_str());
+    return true;
+}
+#else
+bool LaunchOpener(const std::string& url)
+{
+    // The address goes to the opener as one argument: no shell ever parses it.
+    std::string program = "xdg-open";
+    std::array<char*, 3> argv{program.data(), const_cast<char*>(url.c_str()), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+    {
+        RK_LOG_WARN("could not start xdg-open to open {}", url);
+        return false;
+    }
+    // The opener may take its time; it is waited for off the main thread so it never lingers as a zombie.
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    return true;
+}
+#endif
+
+} // namespace
 
 bool Application::isDevelopmentBuild()
 {
@@ -53,18 +87,7 @@ bool Application::OpenWithDesktop(const std::string& url)
         RK_LOG_WARN("not opening {}: only web, store and file addresses are opened", url);
         return false;
     }
-    // The address goes to the opener as one argument: no shell ever parses it.
-    std::string program = "xdg-open";
-    std::array<char*, 3> argv{program.data(), const_cast<char*>(url.c_str()), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
-    {
-        RK_LOG_WARN("could not start xdg-open to open {}", url);
-        return false;
-    }
-    // The opener may take its time; it is waited for off the main thread so it never lingers as a zombie.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-    return true;
+    return LaunchOpener(url);
 }
 
 void Application::Quit()

@@ -2,6 +2,7 @@
 // Multicast event: an immutable handler list swapped atomically, so subscribing during a raise
 // affects only later raises and subscription is safe from any thread.
 
+#include "engine/core/AtomicSharedPtr.h"
 #include "engine/core/Object.h"
 
 #include <array>
@@ -156,7 +157,7 @@ private:
             });
     }
 
-    std::atomic<std::shared_ptr<const List>> m_List;
+    AtomicSharedPtr<const List> m_List;
 };
 
 } // namespace rk

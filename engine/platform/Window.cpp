@@ -25,11 +25,27 @@ bool WasDriverRequested(const char* driver)
     return requested != nullptr && driver != nullptr && SDL_strcasecmp(requested, driver) == 0;
 }
 
-void RequestCoreContext()
+#ifdef __EMSCRIPTEN__
+// WebGL 2 is asked for as OpenGL ES 3.0; the multisample resolve to the page needs its alpha channel.
+void RequestProfile()
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+}
+#else
+void RequestProfile()
 {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+}
+#endif
+
+void RequestContext()
+{
+    RequestProfile();
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -67,7 +83,7 @@ std::unique_ptr<Window> Window::Create(const Settings& settings)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    RequestCoreContext();
+    RequestContext();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable)
     {
@@ -164,6 +180,15 @@ void Window::HandleWindowEvent(const SDL_Event& event)
     case SDL_WINDOWEVENT_MAXIMIZED:
         SetPauseState(m_FocusLost, false);
         break;
+#ifdef __EMSCRIPTEN__
+    // A page in a background tab (or a phone's locked screen) is hidden, never minimised.
+    case SDL_WINDOWEVENT_HIDDEN:
+        SetPauseState(m_FocusLost, true);
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+        SetPauseState(m_FocusLost, false);
+        break;
+#endif
     case SDL_WINDOWEVENT_CLOSE:
         m_QuitRequested = true;
         break;

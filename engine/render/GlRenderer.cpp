@@ -20,6 +20,21 @@ constexpr int kSamples = 4;
 constexpr GLint kColorUnit = 0;
 constexpr GLint kSecondUnit = 1;
 
+#ifdef __EMSCRIPTEN__
+// A WebGL 2 context is OpenGL ES 3.0, which has every call the renderer makes.
+bool HasRequiredContext()
+{
+    GLint major = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    return major >= 3;
+}
+#else
+bool HasRequiredContext()
+{
+    return epoxy_is_desktop_gl() && epoxy_gl_version() >= 33;
+}
+#endif
+
 // Whatever the pixels under it hold, blended layers keep the framebuffer's alpha opaque so a
 // screenshot looks like the screen.
 void EnableAlphaBlending()
@@ -42,7 +57,7 @@ void Stream(GLuint buffer, const std::vector<T>& data)
 std::unique_ptr<GlRenderer> GlRenderer::Create(std::shared_ptr<const Font> font)
 {
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    if (version == nullptr || !epoxy_is_desktop_gl() || epoxy_gl_version() < 33)
+    if (version == nullptr || !HasRequiredContext())
     {
         RK_LOG_ERROR("Renderer: needs a current OpenGL 3.3 core context (have {})",
                      version ? version : "none");

@@ -10,7 +10,7 @@
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShadowMap.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlHeaders.h"
 
 #include <array>
 #include <memory>

@@ -3,7 +3,7 @@
 
 #include "engine/render/Mesh.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlHeaders.h"
 
 #include <cstddef>
 

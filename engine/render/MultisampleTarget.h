@@ -1,7 +1,7 @@
 #pragma once
 // The offscreen multisampled target the 3D scene is drawn into, so mesh edges are antialiased.
 
-#include <epoxy/gl.h>
+#include "engine/render/GlHeaders.h"
 #include <glm/vec2.hpp>
 
 namespace rk

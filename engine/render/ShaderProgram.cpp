@@ -4,6 +4,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <array>
+#include <cstring>
 #include <vector>
 
 namespace rk
@@ -22,10 +24,31 @@ std::string InfoLog(GLuint object, bool isProgram)
     return std::string(text.data());
 }
 
+#ifdef __EMSCRIPTEN__
+// WebGL 2 reads the same sources as GLSL ES 3.00: their desktop version line gives way to the ES one,
+// with the precisions ES leaves to the program.
+void SetSource(GLuint shader, const char* source)
+{
+    static constexpr const char* kEsHeader = "#version 300 es\n"
+                                             "precision highp float;\n"
+                                             "precision highp int;\n"
+                                             "precision highp sampler2D;\n"
+                                             "precision highp sampler2DShadow;\n";
+    const char* body = std::strchr(source, '\n');
+    const std::array<const char*, 2> parts{kEsHeader, body ? body + 1 : source};
+    glShaderSource(shader, static_cast<GLsizei>(parts.size()), parts.data(), nullptr);
+}
+#else
+void SetSource(GLuint shader, const char* source)
+{
+    glShaderSource(shader, 1, &source, nullptr);
+}
+#endif
+
 GLuint Compile(const std::string& name, GLenum stage, const char* source)
 {
     const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    SetSource(shader, source);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -1,7 +1,7 @@
 #pragma once
 // A linked OpenGL program with cached uniform locations.
 
-#include <epoxy/gl.h>
+#include "engine/render/GlHeaders.h"
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

@@ -15,6 +15,13 @@ namespace
 // Casters up to this far behind the fitted region (towards the sun) still throw shadows into it.
 constexpr float kCasterMargin = 40.0f;
 
+#ifdef __EMSCRIPTEN__
+// WebGL 2 takes a 24-bit depth texture only as unsigned integers.
+constexpr GLenum kDepthPixelType = GL_UNSIGNED_INT;
+#else
+constexpr GLenum kDepthPixelType = GL_FLOAT;
+#endif
+
 } // namespace
 
 ShadowMap::ShadowMap(int resolution) : m_Resolution(resolution)
@@ -22,7 +29,7 @@ ShadowMap::ShadowMap(int resolution) : m_Resolution(resolution)
     glGenTextures(1, &m_Texture);
     glBindTexture(GL_TEXTURE_2D, m_Texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution, resolution, 0, GL_DEPTH_COMPONENT,
-                 GL_FLOAT, nullptr);
+                 kDepthPixelType, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -32,7 +39,9 @@ ShadowMap::ShadowMap(int resolution) : m_Resolution(resolution)
     glGenFramebuffers(1, &m_Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_Texture, 0);
-    glDrawBuffer(GL_NONE);
+    // The one call both desktop OpenGL and OpenGL ES have for "no colour output".
+    const GLenum noColour = GL_NONE;
+    glDrawBuffers(1, &noColour);
     glReadBuffer(GL_NONE);
     m_Complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

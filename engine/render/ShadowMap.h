@@ -4,7 +4,7 @@
 #include "engine/render/CameraView.h"
 #include "engine/render/LightSetup.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlHeaders.h"
 #include <glm/mat4x4.hpp>
 
 namespace rk

@@ -1,7 +1,7 @@
 #pragma once
 // Pointing float vertex attributes at interleaved structs in the bound array buffer.
 
-#include <epoxy/gl.h>
+#include "engine/render/GlHeaders.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -9,11 +9,30 @@
 #include <cstdio>
 #include <ctime>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace rk
 {
 
 namespace
 {
+
+#ifdef __EMSCRIPTEN__
+// In a browser the file lives in a memory file system mirrored to IndexedDB: a commit is durable only
+// once the mirror is written, which the page's persistence hook queues (one write at a time).
+void PersistCommit()
+{
+    EM_ASM({
+        if (Module.rkPersist)
+            Module.rkPersist();
+    });
+}
+#else
+// The file system itself holds the commit.
+void PersistCommit() {}
+#endif
 // Marks our files, so a foreign SQLite database found under the store's name is not mistaken for ours.
 constexpr std::int32_t kApplicationId = 0x524b4b56;
 
@@ -269,6 +288,7 @@ std::optional<std::string> SqliteKeyValueStore::CommitUnsaved()
     }
     m_Unsaved.clear();
     m_ClearAllUnsaved = false;
+    PersistCommit();
     return std::nullopt;
 }
 
