@@ -2,12 +2,13 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+TSAN_BUILD ?= build-tsan
 RUN_ARGS ?=
 # Ninja keeps every core busy where Make leaves a third idle; a folder keeps the generator it was made with.
 GENERATOR = $(if $(shell command -v ninja),-G Ninja,)
 generator_for = $(if $(wildcard $(1)/CMakeCache.txt),,$(GENERATOR))
 
-.PHONY: deps configure build run test test-release test-asan bench clean
+.PHONY: deps configure build run test test-release test-asan test-tsan bench clean
 
 deps:
 	@bash scripts/install-deps
@@ -31,10 +32,15 @@ test-asan: deps
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-test: test-release test-asan
+# Only the threaded tests and their libraries are built here (cmake/ThreadedTests.cmake lists them).
+test-tsan: deps
+	@cmake -S . -B $(TSAN_BUILD) $(call generator_for,$(TSAN_BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRK_TSAN=ON -DRK_BENCH=OFF >/dev/null
+	@cmake --build $(TSAN_BUILD) -j $(JOBS) --target threaded_tests
+
+test: test-release test-asan test-tsan
 
 bench: build
 	@for b in $$(find $(BUILD)/bench -type f -name 'bench_*' -perm -u+x | sort); do $$b; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD)
