@@ -31,6 +31,18 @@ CLI::Validator WholeNumber(Integer low, Integer high, std::string kind)
         kind);
 }
 
+// Accepts an http:// or https:// address.
+CLI::Validator HttpAddress()
+{
+    return CLI::Validator(
+        [](const std::string& text)
+        {
+            const bool http = text.rfind("http://", 0) == 0 || text.rfind("https://", 0) == 0;
+            return http ? std::string() : "an http:// or https:// address, got \"" + text + "\"";
+        },
+        "URL");
+}
+
 // Accepts any finite number of seconds from 0 on.
 CLI::Validator Seconds()
 {
@@ -84,6 +96,11 @@ std::optional<int> AppOptions::Parse(int argc, char** argv, AppOptions& out)
         ->check(CLI::Range(0.f, 1.f))
         ->capture_default_str();
     cli.add_option("--data-dir", out.dataDir, "folder for saved progress (default $XDG_DATA_HOME/relaykick)");
+    cli.add_option("--analytics-endpoint", out.analyticsEndpoint,
+                   "ClickHouse HTTP address the analytics events are uploaded to, in batches (they are always "
+                   "recorded in <data folder>/analytics); `relaykick report` counts them per level")
+        ->type_name("URL")
+        ->check(HttpAddress());
     cli.add_option("--seed", out.seed, "random seed, for repeatable runs")
         ->check(WholeNumber<std::uint32_t>(0, std::numeric_limits<std::uint32_t>::max(),
                                            "a whole number from 0 to 4294967295"));

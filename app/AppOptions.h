@@ -16,6 +16,8 @@ struct AppOptions
     long long frames = 0;
     // Folder for the store and other persistent files (empty: the user's data folder).
     std::string dataDir;
+    // ClickHouse HTTP address the analytics services upload their events to (empty: recorded locally only).
+    std::string analyticsEndpoint;
     // Seed of the world's random generator.
     std::uint32_t seed = 0;
     // A bot plays through the pointer.

@@ -17,6 +17,7 @@
 #include "game/gameplay/PlayTally.h"
 #include "game/registration/AllTypes.h"
 #include "sdk/core/GameManagerBase.h"
+#include "services/analytics/AnalyticsServiceHub.h"
 
 #include <filesystem>
 #include <iostream>
@@ -69,6 +70,8 @@ GameApp::~GameApp()
     m_Bot.reset();
     m_World.reset();
     m_Platform.reset();
+    // The analytics uploads get their last moments while the data folder still exists.
+    services::AnalyticsServiceHub::Install(nullptr);
 }
 
 int GameApp::Run()
@@ -159,7 +162,17 @@ bool GameApp::TakeDataFolder()
     if (temporary)
         std::cout << "relaykick: the bot plays in the temporary data folder " << m_DataFolder->Path().string()
                   << " (the player's save is not touched)\n";
+    InstallAnalyticsServices();
     return true;
+}
+
+void GameApp::InstallAnalyticsServices()
+{
+    services::AnalyticsServiceConfig config;
+    config.folder = m_DataFolder->Path() / "analytics";
+    config.endpoint = m_Options.analyticsEndpoint;
+    config.developmentBuild = m_Options.dev;
+    services::AnalyticsServiceHub::Install(std::make_unique<services::AnalyticsServiceHub>(config));
 }
 
 void GameApp::InstallStore()

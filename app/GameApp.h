@@ -38,6 +38,8 @@ private:
     bool PlanRun();
     // Takes the data folder the plan asks for, falling back to a temporary one where that is harmless.
     bool TakeDataFolder();
+    // Installs the analytics services: records in the data folder, uploads where --analytics-endpoint says.
+    void InstallAnalyticsServices();
     void InstallStore();
     // Checks the configuration assets and builds the start scene; false (with one line) on failure.
     bool LoadStartScene();

@@ -2,13 +2,17 @@
 
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
+#include "app/ReportCommand.h"
 #include "app/StopSignals.h"
 
 #include <exception>
 #include <iostream>
+#include <string_view>
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string_view(argv[1]) == "report")
+        return ReportCommand::Run(argc - 1, argv + 1);
     AppOptions options;
     if (const auto exitCode = AppOptions::Parse(argc, argv, options))
         return *exitCode;
