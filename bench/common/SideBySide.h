@@ -4,26 +4,32 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <time.h>
 
 namespace rk::bench
 {
 
-// Measures the wall time of the work done while it is alive; set-up before and after is not counted.
+// Measures the CPU time this thread spends on the work done while it is alive; set-up before and after is
+// not counted. CPU time rather than wall time: on a shared machine a preempted run is not a slower one.
 class Stopwatch
 {
 public:
     // Starts timing.
-    Stopwatch() : m_Start(std::chrono::steady_clock::now()) {}
-    // Seconds since construction.
-    double Seconds() const
-    {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Start).count();
-    }
+    Stopwatch() : m_Start(Now()) {}
+    // CPU seconds of this thread since construction.
+    double Seconds() const { return Now() - m_Start; }
 
 private:
+    // This thread's CPU clock, in seconds.
+    static double Now()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    }
+
     // When timing began.
-    std::chrono::steady_clock::time_point m_Start;
+    double m_Start;
 };
 
 // Each of `ours` and `raw` builds its own fresh set-up, runs `units` units of work on it and returns the

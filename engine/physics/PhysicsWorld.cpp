@@ -27,6 +27,13 @@ ContactPoint MakeContact(const btManifoldPoint& point, bool seenFromBody0, Colli
     contact.otherCollider = other;
     return contact;
 }
+
+// Whether a kinematic body is where its last step left it and has no velocity to lose.
+bool RestsInPlace(const btRigidBody& body)
+{
+    return body.getWorldTransform() == body.getInterpolationWorldTransform() &&
+           body.getLinearVelocity().isZero() && body.getAngularVelocity().isZero();
+}
 } // namespace
 
 PhysicsWorld::PhysicsWorld(World& owner)
@@ -171,7 +178,9 @@ void PhysicsWorld::SyncRigidbody(Rigidbody& body, bool stepping, float dt)
         const glm::vec3 from = ToGlm(bullet.getInterpolationWorldTransform().getOrigin());
         body.m_PreStepVelocity = dt > 0.f ? (transform.position() - from) / dt : glm::vec3(0.f);
         // Bullet keeps the velocities and last pose of the kinematic bodies in its world; this one is not.
-        if (!bullet.getBroadphaseHandle())
+        // One that stayed put at rest would get zero velocities again: a crowd of idle enemies skips the
+        // sums.
+        if (!bullet.getBroadphaseHandle() && !RestsInPlace(bullet))
             bullet.saveKinematicState(dt);
         return;
     }
@@ -374,12 +383,20 @@ void PhysicsWorld::CollectTouches()
     for (int i = 0; i < manifolds; ++i)
     {
         const btPersistentManifold* manifold = m_Dispatcher->getManifoldByIndexInternal(i);
+        const Collider* lastFirst = nullptr;
+        const Collider* lastSecond = nullptr;
         for (int p = 0; p < manifold->getNumContacts(); ++p)
         {
             const btManifoldPoint& point = manifold->getContactPoint(p);
             Collider* first = BodyLink::ColliderOf(*manifold->getBody0(), point.m_index0);
             Collider* second = BodyLink::ColliderOf(*manifold->getBody1(), point.m_index1);
             if (!first || !second || first == second)
+                continue;
+            // A trigger's touch carries no points: the first point of a pair says all the others would.
+            const bool repeated = first == lastFirst && second == lastSecond;
+            lastFirst = first;
+            lastSecond = second;
+            if (repeated && (first->isTrigger || second->isTrigger))
                 continue;
             const bool firstIsA = first->InstanceId() < second->InstanceId();
             Collider& a = firstIsA ? *first : *second;
