@@ -97,8 +97,8 @@ std::optional<int> AppOptions::Parse(int argc, char** argv, AppOptions& out)
         ->capture_default_str();
     cli.add_option("--data-dir", out.dataDir, "folder for saved progress (default $XDG_DATA_HOME/relaykick)");
     cli.add_option("--analytics-endpoint", out.analyticsEndpoint,
-                   "ClickHouse HTTP address the analytics events are uploaded to, in batches (they are always "
-                   "recorded in <data folder>/analytics); `relaykick report` counts them per level")
+                   "ClickHouse HTTP address to upload the analytics events to, in batches (they are always "
+                   "recorded in <data folder>/analytics; `relaykick report` counts them)")
         ->type_name("URL")
         ->check(HttpAddress());
     cli.add_option("--seed", out.seed, "random seed, for repeatable runs")
