@@ -31,14 +31,14 @@ void AdsBannerBgPanel::Awake()
 
 void AdsBannerBgPanel::OnEnable()
 {
-    AdsManagerBase::BannerEventsGlobal->ShownEvent.Subscribe(this, &AdsBannerBgPanel::OnBannerShown);
-    AdsManagerBase::BannerEventsGlobal->HiddenEvent.Subscribe(this, &AdsBannerBgPanel::OnBannerHidden);
+    AdsManagerBase::BannerEventsGlobal.ShownEvent.Subscribe(this, &AdsBannerBgPanel::OnBannerShown);
+    AdsManagerBase::BannerEventsGlobal.HiddenEvent.Subscribe(this, &AdsBannerBgPanel::OnBannerHidden);
 }
 
 void AdsBannerBgPanel::OnDisable()
 {
-    AdsManagerBase::BannerEventsGlobal->ShownEvent.Unsubscribe(this, &AdsBannerBgPanel::OnBannerShown);
-    AdsManagerBase::BannerEventsGlobal->HiddenEvent.Unsubscribe(this, &AdsBannerBgPanel::OnBannerHidden);
+    AdsManagerBase::BannerEventsGlobal.ShownEvent.Unsubscribe(this, &AdsBannerBgPanel::OnBannerShown);
+    AdsManagerBase::BannerEventsGlobal.HiddenEvent.Unsubscribe(this, &AdsBannerBgPanel::OnBannerHidden);
 }
 
 void AdsBannerBgPanel::OnBannerShown(const std::string&)

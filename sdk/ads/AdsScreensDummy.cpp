@@ -58,9 +58,9 @@ void AdsScreensDummy::Register()
 {
     if (!m_IsAdsScreensDummyEnabled())
         return;
-    AdsManagerBase::InterstitialEventsGlobal->OpenEvent.Subscribe(this,
+    AdsManagerBase::InterstitialEventsGlobal.OpenEvent.Subscribe(this,
                                                                   &AdsScreensDummy::OnInterstitialOpened);
-    AdsManagerBase::RewardVideoEventsGlobal->OpenEvent.Subscribe(this, &AdsScreensDummy::OnRewardVideoOpened);
+    AdsManagerBase::RewardVideoEventsGlobal.OpenEvent.Subscribe(this, &AdsScreensDummy::OnRewardVideoOpened);
     if (rk::Button* button = InterstitialScreenCloseButton.Get())
         button->onClick.AddListener([this] { interstitialClosedButtonClick(); });
     if (rk::Button* button = RewardVideoScreenCloseButton.Get())
@@ -72,9 +72,9 @@ void AdsScreensDummy::Register()
 
 void AdsScreensDummy::Unregister()
 {
-    AdsManagerBase::InterstitialEventsGlobal->OpenEvent.Unsubscribe(this,
+    AdsManagerBase::InterstitialEventsGlobal.OpenEvent.Unsubscribe(this,
                                                                     &AdsScreensDummy::OnInterstitialOpened);
-    AdsManagerBase::RewardVideoEventsGlobal->OpenEvent.Unsubscribe(this,
+    AdsManagerBase::RewardVideoEventsGlobal.OpenEvent.Unsubscribe(this,
                                                                    &AdsScreensDummy::OnRewardVideoOpened);
     // The toolkit removes listeners only all at once; these buttons carry no others.
     for (const rk::Ref<rk::Button>& button :
