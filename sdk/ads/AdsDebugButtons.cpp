@@ -8,6 +8,7 @@
 #include "engine/scene/RefFinder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "sdk/ads/AdPlacement.h"
 #include "sdk/ads/AdsManagerBase.h"
 #include "sdk/ads/AdsMediation.h"
 #include "sdk/ads/IBanner.h"
@@ -126,7 +127,7 @@ void AdsDebugButtons::open()
     ClickCounter = ClickCounterDefault;
     // The analytics library builds on this one, so the manager is reached through its interface only.
     if (AnalyticsManagerBase* analytics = Managers::Instance()->Analytics.Get())
-        analytics->LogEvent("TestSuite", "ShowingAdsDebugButtons", STR_None, 0, {});
+        analytics->LogEvent("TestSuite", "ShowingAdsDebugButtons", STR_NoPlacement, 0, {});
 }
 
 void AdsDebugButtons::Close()
