@@ -2,7 +2,6 @@
 
 #include "sdk/ads/AdsManagerBase.h"
 #include "sdk/ads/MAXMediation.h"
-#include "sdk/core/GameSettings.h"
 #include "services/adnet/AdNetwork.h"
 
 namespace QuorvelSDKSlim
@@ -11,7 +10,7 @@ namespace QuorvelSDKSlim
 std::string MAXBanner::m_BannerAdUnitId()
 {
     // This platform is not Android, so the other platform's id is the one in force.
-    return GameSettings::Instance()->AdsMediation.MAXBannerAdUnitIdIOS;
+    return MAXMediation::Settings().MAXBannerAdUnitIdIOS;
 }
 
 void MAXBanner::Initialize()

@@ -3,7 +3,6 @@
 #include "engine/core/Application.h"
 #include "sdk/ads/AdsManagerBase.h"
 #include "sdk/ads/MAXMediation.h"
-#include "sdk/core/GameSettings.h"
 #include "sdk/util/Utils.h"
 #include "services/adnet/AdNetwork.h"
 
@@ -13,7 +12,7 @@ namespace QuorvelSDKSlim
 std::string MAXInterstitial::m_InterstitialAdUnitId()
 {
     // This platform is not Android, so the other platform's id is the one in force.
-    return GameSettings::Instance()->AdsMediation.MAXInterstitialAdUnitIdIOS;
+    return MAXMediation::Settings().MAXInterstitialAdUnitIdIOS;
 }
 
 void MAXInterstitial::Initialize()

@@ -74,7 +74,7 @@ void MAXMediation::Init(Action i_InitializedCallback)
     };
     m_Sdk = &Sdk();
     m_Sdk->AddListener(this, std::move(callbacks));
-    m_Sdk->SetSdkKey(GameSettings::Instance()->AdsMediation.MAXSDKKey);
+    m_Sdk->SetSdkKey(Settings().MAXSDKKey);
     m_Sdk->InitializeSdk();
 }
 
@@ -169,6 +169,13 @@ void MAXMediation::SubscribeOnInitializedCallback(const void* i_Owner, Action i_
 void MAXMediation::UnsubscribeOnInitializedCallback(const void* i_Owner)
 {
     OnInitializedCallback.Unsubscribe(i_Owner);
+}
+
+const AdsMediationEditor& MAXMediation::Settings()
+{
+    static const AdsMediationEditor k_Defaults;
+    const GameSettings* settings = GameSettings::Instance();
+    return settings ? settings->AdsMediation : k_Defaults;
 }
 
 services::AdNetwork& MAXMediation::Sdk()

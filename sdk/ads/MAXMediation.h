@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Fields.h"
+#include "sdk/ads/AdsMediationEditor.h"
 #include "sdk/ads/IMediationNetwork.h"
 #include "sdk/ads/MAXBanner.h"
 #include "sdk/ads/MAXInterstitial.h"
@@ -70,6 +71,8 @@ public:
 
     // The network SDK the adapters talk to: the current world's.
     static services::AdNetwork& Sdk();
+    // The SDK settings' advertising group; its defaults when the settings asset is missing.
+    static const AdsMediationEditor& Settings();
     // Runs `i_Action` on the main thread after `i_Delay` seconds (at the next frame for 0), from any
     // thread; dropped with one log line when no dispatcher exists.
     static void PostToMainThread(std::function<void()> i_Action, float i_Delay = 0.0f);
