@@ -1,6 +1,5 @@
 # The tests whose code runs on several threads (events, the main-thread dispatcher, the ad network and its
-# adapter),
-# built and run under ThreadSanitizer by `make test-tsan`. Only these and their libraries are compiled.
+# adapter), built and run under ThreadSanitizer by `make test-tsan`. Only these and their libraries are compiled.
 set(RK_THREADED_TESTS test_engine_core test_sdk_util test_services_adnet test_sdk_max_mediation)
 set(RK_TSAN_SUPPRESSIONS ${PROJECT_SOURCE_DIR}/tests/tsan.supp)
 
