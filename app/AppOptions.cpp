@@ -105,6 +105,9 @@ std::optional<int> AppOptions::Parse(int argc, char** argv, AppOptions& out)
         ->check(WholeNumber<std::uint32_t>(0, std::numeric_limits<std::uint32_t>::max(),
                                            "a whole number from 0 to 4294967295"));
     cli.add_flag("--dev", out.dev, "development build: debug features allowed");
+    cli.add_option("--ads-config", out.adsConfig,
+                   "the local ad network's latency, fill rate and durations per format, as JSON")
+        ->type_name("FILE");
     auto* shot = cli.add_option("--screenshot", out.screenshot,
                                 "write the frame at --at seconds to this PNG, then quit (needs a window)");
     cli.add_option("--at", out.screenshotAt, "game time of the screenshot, in seconds")

@@ -28,6 +28,8 @@ struct AppOptions
     float botSkill = 1.f;
     // A development build: debug features allowed.
     bool dev = false;
+    // JSON file of the local ad network's behaviour (empty: its defaults).
+    std::string adsConfig;
     // PNG file to write the frame at `screenshotAt` seconds of game time to, then quit (empty: none).
     std::string screenshot;
     // Game time of the screenshot.

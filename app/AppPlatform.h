@@ -40,6 +40,8 @@ public:
     bool IsHeadless() const { return m_Headless; }
     // The scripted pointer of a headless or autoplay run (the bot drives it), or null.
     rk::ScriptedPointer* ScriptedInput() const { return m_Scripted; }
+    // The game's window, or null in a headless run.
+    rk::Window* GameWindow() const { return m_Window.get(); }
 
 private:
     void OpenWindow();

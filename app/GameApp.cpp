@@ -4,6 +4,7 @@
 #include "app/AssetFolder.h"
 #include "app/StopSignals.h"
 #include "engine/core/World.h"
+#include "engine/platform/Window.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/AssetDocument.h"
 #include "engine/scene/AssetPaths.h"
@@ -17,6 +18,8 @@
 #include "game/gameplay/PlayTally.h"
 #include "game/registration/AllTypes.h"
 #include "sdk/core/GameManagerBase.h"
+#include "services/adnet/AdNetworkConfigError.h"
+#include "services/adnet/AdNetworkSystem.h"
 #include "services/analytics/AnalyticsServiceHub.h"
 
 #include <filesystem>
@@ -79,7 +82,7 @@ int GameApp::Run()
     if (!FindAssets())
         return 1;
     SetUpWorld();
-    if (!PlanRun())
+    if (!PlanRun() || !ConnectAdNetwork())
         return 1;
     InstallStore();
     WatchGame();
@@ -173,6 +176,33 @@ void GameApp::InstallAnalyticsServices()
     config.endpoint = m_Options.analyticsEndpoint;
     config.developmentBuild = m_Options.dev;
     services::AnalyticsServiceHub::Install(std::make_unique<services::AnalyticsServiceHub>(config));
+}
+
+bool GameApp::ConnectAdNetwork()
+{
+    services::AdNetworkSystem::Options options;
+    try
+    {
+        if (!m_Options.adsConfig.empty())
+            options.config = services::AdNetworkConfig::LoadFile(m_Options.adsConfig);
+    }
+    catch (const services::AdNetworkConfigError& error)
+    {
+        std::cerr << "relaykick: --ads-config " << error.what() << '\n';
+        return false;
+    }
+    options.seed = m_Options.seed;
+    // Nobody is there to press a creative's close control in a headless or bot run.
+    options.selfClosing = m_Platform->IsHeadless() || m_BotPlays;
+    // On the simulated clock every frame sees the callbacks issued before it, so a seed repeats a run.
+    options.repeatable = m_Platform->IsHeadless();
+    if (const rk::Window* window = m_Platform->GameWindow())
+    {
+        options.window = window->NativeWindow();
+        options.glContext = window->NativeContext();
+    }
+    services::AdNetworkSystem::Install(*m_World, std::move(options));
+    return true;
 }
 
 void GameApp::InstallStore()

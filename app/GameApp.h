@@ -38,6 +38,9 @@ private:
     bool PlanRun();
     // Takes the data folder the plan asks for, falling back to a temporary one where that is harmless.
     bool TakeDataFolder();
+    // Installs the local ad network as --ads-config describes it; false (with one line naming the file and
+    // the field) when that file cannot be used.
+    bool ConnectAdNetwork();
     // Installs the analytics services: records in the data folder, uploads where --analytics-endpoint says.
     void InstallAnalyticsServices();
     void InstallStore();
