@@ -3,17 +3,13 @@
 
 #include "services/analytics/LevelReport.h"
 
+#include "engine/render/Font.h"
 #include "engine/render/Image.h"
 
 #include <glm/vec4.hpp>
 
 #include <memory>
 #include <string>
-
-namespace rk
-{
-class Font;
-}
 
 // Draws a LevelReport as a grouped bar chart on the CPU, labelled with the game's font.
 class ReportChart
@@ -48,9 +44,19 @@ public:
 private:
     // Fills a rectangle, clipped to the image.
     static void FillRect(rk::Image& image, int left, int top, int width, int height, glm::u8vec4 color);
-    // Writes `text` with its baseline at `baseline`, starting at `left` (or centred on it).
-    void DrawText(rk::Image& image, const std::string& text, float left, float baseline, float size,
-                  glm::u8vec4 color, bool centred = false) const;
+    // Where a text stands against the x it is drawn at.
+    enum class Align
+    {
+        Left,
+        Centre,
+        Right,
+    };
+    // Writes `text` with its baseline at `baseline`, placed against `x` as `align` says.
+    void DrawText(rk::Image& image, const std::string& text, float x, float baseline, float size,
+                  glm::u8vec4 color, Align align = Align::Left) const;
+    // Blends one glyph of the font's distance-field atlas into the image at `left`, `baseline`.
+    void StampGlyph(rk::Image& image, const rk::Font::Glyph& glyph, float left, float baseline, float scale,
+                    glm::u8vec4 color) const;
     // The axis, its ticks and their numbers.
     void DrawAxis(rk::Image& image, std::uint64_t top, int width) const;
     // The legend in the top right corner.
