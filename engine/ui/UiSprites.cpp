@@ -114,6 +114,14 @@ void DrawStar(SpriteCell& cell)
     cell.Fill([e](vec2 p) { return StarShape(p, vec2(0.0f, -4.0f), e, e * 0.45f); }, kWhite);
 }
 
+void DrawStarOutline(SpriteCell& cell)
+{
+    // The unlit star: the same shape, faint inside a solid rim, so a tint still reads as the star's colour.
+    const float e = Edge(cell);
+    cell.FillOutlined([e](vec2 p) { return StarShape(p, vec2(0.0f, -4.0f), e, e * 0.45f); },
+                      vec4(1.0f, 1.0f, 1.0f, 0.22f), 7.0f, kWhite);
+}
+
 float HandShape(vec2 p)
 {
     // A gloved hand pointing up: index finger, fist of folded fingers, thumb and cuff.
@@ -385,6 +393,7 @@ UiSprites::UiSprites() : m_Atlas(kAtlasSize, kAtlasSize, glm::u8vec4(255, 255, 2
         {"Rays", 0.0f, 0.0f, DrawRays},
         {"Knob", 0.0f, 0.0f, DrawKnob},
         {"Track", kPillBorder, kPillBorderUnits, DrawTrack},
+        {"StarOutline", 0.0f, 0.0f, DrawStarOutline},
     };
     for (const auto& sprite : sprites)
     {

@@ -3,8 +3,10 @@
 
 #include "engine/scene/Fields.h"
 #include "sdk/ads/AdsMediationEditor.h"
+#include "sdk/analytics/AnalyticsEditor.h"
 #include "sdk/core/GeneralSettings.h"
 #include "sdk/core/SingletonAsset.h"
+#include "sdk/ui/RateUsEditor.h"
 
 namespace QuorvelSDKSlim
 {
@@ -17,11 +19,16 @@ public:
     GeneralSettings General;
     // Advertising network choice, SDK key and ad unit ids.
     AdsMediationEditor AdsMediation;
+    // Allowed values of the design-event service's custom dimensions.
+    AnalyticsEditor Analytics;
+    // Where and when the rate-us popup may appear.
+    RateUsEditor RateUs;
 
     // The asset's serialised fields.
     static void DescribeFields(rk::Fields<GameSettings>& f)
     {
-        f("General", &GameSettings::General)("AdsMediation", &GameSettings::AdsMediation);
+        f("General", &GameSettings::General)("AdsMediation", &GameSettings::AdsMediation)(
+            "Analytics", &GameSettings::Analytics)("RateUs", &GameSettings::RateUs);
     }
 };
 

@@ -6,10 +6,13 @@
 #include "sdk/ui/CoinUpdater.h"
 #include "sdk/ui/ExtendedButton.h"
 #include "sdk/ui/ImageToggle.h"
+#include "sdk/ui/InteractionManager.h"
 #include "sdk/ui/Loader.h"
 #include "sdk/ui/MenuManager.h"
 #include "sdk/ui/MenuScreensRefs.h"
 #include "sdk/ui/Mover.h"
+#include "sdk/ui/RateUsPopUp.h"
+#include "sdk/ui/RateUsPopupSchema.h"
 #include "sdk/ui/Rotator.h"
 #include "sdk/ui/Scaler.h"
 #include "sdk/ui/SimpleRotator.h"
@@ -42,6 +45,9 @@ void RegisterSdkUiTypes()
     registry.RegisterComponent<TextBlinker>("TextBlinker");
     registry.RegisterComponent<SimpleRotator>("SimpleRotator");
     registry.RegisterComponent<::SimpleRotatorV2>("SimpleRotatorV2");
+    registry.RegisterComponent<RateUsPopUp>("RateUsPopUp");
+    registry.RegisterComponent<InteractionManager>("InteractionManager");
+    registry.RegisterAsset<RateUsPopupSchema>("RateUsPopupSchema");
 }
 
 } // namespace QuorvelSDKSlim

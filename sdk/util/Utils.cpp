@@ -3,6 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
+#include "sdk/analytics/AnalyticsManagerBase.h"
+#include "sdk/core/Managers.h"
 
 namespace QuorvelSDKSlim
 {
@@ -57,20 +59,22 @@ std::string Utils::GetUrlStore(const std::string& i_GooglePlayId, const std::str
 
 void Utils::OpenUrlStore(const std::string& i_GooglePlayId, const std::string& i_AppStoreId)
 {
-    OpenStorePage(i_GooglePlayId, i_AppStoreId);
+    OpenStorePage("OpenStoreURL", i_GooglePlayId, i_AppStoreId);
 }
 
 void Utils::OpenCrossPromoUrlStore(const std::string& i_GooglePlayId, const std::string& i_AppStoreId)
 {
-    OpenStorePage(i_GooglePlayId, i_AppStoreId);
+    OpenStorePage("OpenCrossPromoUrlStore", i_GooglePlayId, i_AppStoreId);
 }
 
-bool Utils::OpenStorePage(const std::string& i_GooglePlayId, const std::string& i_AppStoreId)
+void Utils::OpenStorePage(const std::string& i_EventCategory, const std::string& i_GooglePlayId,
+                          const std::string& i_AppStoreId)
 {
     if (i_GooglePlayId.empty())
-        return false;
+        return;
     rk::Application::OpenURL(GetUrlStore(i_GooglePlayId, i_AppStoreId));
-    return true;
+    if (Managers* managers = Managers::Instance(); managers && managers->Analytics)
+        managers->Analytics->LogEvent(i_EventCategory, i_GooglePlayId);
 }
 
 } // namespace QuorvelSDKSlim

@@ -30,17 +30,19 @@ public:
     static void UnMuteAllAudioSources();
     // The store page address of the application id, or "" when the id is empty.
     static std::string GetUrlStore(const std::string& i_GooglePlayId, const std::string& i_AppStoreId);
-    // Opens the store page of the application id; does nothing for an empty id.
+    // Opens the store page of the application id and logs "OpenStoreURL"; does nothing for an empty id.
     static void OpenUrlStore(const std::string& i_GooglePlayId, const std::string& i_AppStoreId);
-    // Opens the store page of a cross-promoted application; does nothing for an empty id.
+    // Opens the store page of a cross-promoted application and logs "OpenCrossPromoUrlStore"; does
+    // nothing for an empty id.
     static void OpenCrossPromoUrlStore(const std::string& i_GooglePlayId, const std::string& i_AppStoreId);
 
 private:
     // Set by MuteAllAudioSources until the matching UnMuteAllAudioSources.
     static bool m_IsMuteOutstanding;
 
-    // Opens the store page of a non-empty id; returns whether it did.
-    static bool OpenStorePage(const std::string& i_GooglePlayId, const std::string& i_AppStoreId);
+    // Opens the store page of a non-empty id, then logs `i_EventCategory` with the id as its action.
+    static void OpenStorePage(const std::string& i_EventCategory, const std::string& i_GooglePlayId,
+                              const std::string& i_AppStoreId);
 };
 
 } // namespace QuorvelSDKSlim
