@@ -114,6 +114,7 @@ void GameApp::SetUpWorld()
     RegisterAllTypes();
     m_World = std::make_unique<rk::World>(m_Options.seed);
     m_World->application().isDevelopmentBuild = m_Options.dev;
+    m_World->application().productName = "Relay Kick";
     // Installed up front: the first tween may be made inside another system's hook.
     rk::TweenManager::Of(*m_World);
     m_Platform = std::make_unique<AppPlatform>(m_Options, *m_World);

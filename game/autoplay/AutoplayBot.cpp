@@ -102,6 +102,13 @@ void AutoplayBot::ObserveBall()
 
 bool AutoplayBot::HandleMenus()
 {
+    // The rate-us question covers every screen; a player with a level to finish answers "Later".
+    if (ScreenControls::IsOpen("RateUs Later Button"))
+    {
+        Lift();
+        TapIfVisible("RateUs Later Button");
+        return true;
+    }
     if (ScreenControls::IsOpen("Tap To Start"))
     {
         OnWelcome();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "game/config/GameConfig.h"
+#include "game/core/AnalyticsManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/StorageManager.h"
@@ -15,6 +16,7 @@ void RegisterGameCoreTypes()
     registry.RegisterComponent<GameManager>("GameManager");
     registry.RegisterComponent<StorageManager>("StorageManager");
     registry.RegisterComponent<SoundManager>("SoundManager");
+    registry.RegisterComponent<AnalyticsManager>("AnalyticsManager");
     registry.RegisterAsset<GameConfig>("GameConfig");
     GameConfigBase::SetLoader([]() -> GameConfigBase* { return GameConfig::Instance(); });
 }

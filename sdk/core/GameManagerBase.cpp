@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "sdk/analytics/AnalyticsManagerBase.h"
 #include "sdk/core/DebugVariablesEditorBase.h"
 #include "sdk/core/GameConfigBase.h"
 #include "sdk/core/Managers.h"
@@ -35,6 +36,13 @@ constexpr int k_DefaultFPS = 60;
              GameManagerBase::OnLevelFailedNoContinue.Reset();
          }),
      true);
+
+// The holder's analytics manager, or null when the scene has none.
+AnalyticsManagerBase* Analytics()
+{
+    Managers* managers = Managers::Instance();
+    return managers ? managers->Analytics.Get() : nullptr;
+}
 } // namespace
 
 int GameManagerBase::MaxContinueAmount() const
@@ -112,6 +120,8 @@ void GameManagerBase::UnPauseGame()
 
 void GameManagerBase::LevelLoaded()
 {
+    if (AnalyticsManagerBase* analytics = Analytics())
+        analytics->LevelLoaded();
     OnLevelLoaded.Invoke();
 }
 
@@ -124,6 +134,8 @@ void GameManagerBase::LevelStarted()
 {
     GameState = eGameState::Playing;
     CurrContinueAmount = 0;
+    if (AnalyticsManagerBase* analytics = Analytics())
+        analytics->LevelStarted();
     OnLevelStarted.Invoke();
 }
 
@@ -132,6 +144,8 @@ void GameManagerBase::LevelCompleted()
     GameState = eGameState::Finished;
     if (StorageManagerBase* storage = Storage())
         storage->SetGameWonSessionAttempts(storage->GameWonSessionAttempts() + 1);
+    if (AnalyticsManagerBase* analytics = Analytics())
+        analytics->LevelCompleted();
     OnLevelCompleted.Invoke();
 }
 
@@ -139,6 +153,8 @@ void GameManagerBase::LevelContinue()
 {
     GameState = eGameState::Playing;
     ++CurrContinueAmount;
+    if (AnalyticsManagerBase* analytics = Analytics())
+        analytics->LevelContinued();
     OnLevelContinue.Invoke();
 }
 
@@ -153,6 +169,8 @@ void GameManagerBase::LevelFailedNoContinue()
     GameState = eGameState::GameOver;
     if (StorageManagerBase* storage = Storage())
         storage->SetGameOverSessionAttempts(storage->GameOverSessionAttempts() + 1);
+    if (AnalyticsManagerBase* analytics = Analytics())
+        analytics->LevelFailed();
     OnLevelFailedNoContinue.Invoke();
 }
 

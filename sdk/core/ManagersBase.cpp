@@ -2,10 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "sdk/analytics/AnalyticsManagerBase.h"
 #include "sdk/core/GameManagerBase.h"
 #include "sdk/core/GameSettings.h"
 #include "sdk/core/HapticManager.h"
 #include "sdk/core/StorageManagerBase.h"
+#include "sdk/ui/InteractionManager.h"
 
 namespace QuorvelSDKSlim
 {
@@ -33,6 +35,8 @@ void ManagersBase::Reset()
     FillFromChildren(*gameObject(), Storage);
     FillFromChildren(*gameObject(), GameManager);
     FillFromChildren(*gameObject(), HapticManager);
+    FillFromChildren(*gameObject(), Analytics);
+    FillFromChildren(*gameObject(), InteractionManager);
 }
 
 void ManagersBase::SimulateLevelCompleted()

@@ -7,7 +7,9 @@
 namespace QuorvelSDKSlim
 {
 
+class AnalyticsManagerBase;
 class HapticManager;
+class InteractionManager;
 class Managers;
 class SplashScreenManager;
 class StorageManagerBase;
@@ -25,12 +27,16 @@ public:
     // The splash manager (set in the scene); held as its singleton layer, so the core compiles against the
     // interface type it only declares.
     rk::Ref<Singleton<SplashScreenManager>> SplashScreen;
+    // The analytics manager (set in the scene).
+    rk::Ref<AnalyticsManagerBase> Analytics;
     // The storage manager (set in the scene).
     rk::Ref<StorageManagerBase> Storage;
     // The game manager (set in the scene).
     rk::Ref<GameManagerV1::GameManagerBase> GameManager;
     // The haptic manager (set in the scene).
     rk::Ref<QuorvelSDKSlim::HapticManager> HapticManager;
+    // The interaction manager with the rate-us popup (set in the scene).
+    rk::Ref<QuorvelSDKSlim::InteractionManager> InteractionManager;
 
     // Switches the log output according to the game settings.
     void OnWakeEvent() override;
@@ -48,7 +54,8 @@ public:
         Singleton<Managers>::DescribeFields(f);
         f("IsHapticEnabled", &ManagersBase::IsHapticEnabled)("SplashScreen", &ManagersBase::SplashScreen)(
             "Storage", &ManagersBase::Storage)("GameManager", &ManagersBase::GameManager)(
-            "HapticManager", &ManagersBase::HapticManager);
+            "HapticManager", &ManagersBase::HapticManager)("Analytics", &ManagersBase::Analytics)(
+            "InteractionManager", &ManagersBase::InteractionManager);
     }
 };
 

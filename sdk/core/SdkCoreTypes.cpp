@@ -1,12 +1,14 @@
 #include "sdk/core/SdkCoreTypes.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "sdk/analytics/AnalyticsManagerBase.h"
 #include "sdk/core/GameManagerBase.h"
 #include "sdk/core/GameSettings.h"
 #include "sdk/core/HapticManager.h"
 #include "sdk/core/InputManager.h"
 #include "sdk/core/Managers.h"
 #include "sdk/core/StorageManagerBase.h"
+#include "sdk/ui/InteractionManager.h"
 
 namespace QuorvelSDKSlim
 {
