@@ -1,0 +1,112 @@
+// The game killed with SIGKILL at random moments while it uploads to a real ClickHouse, then started
+// again: every recorded event reaches the table, and none counts twice.
+// RK_ANALYTICS_SOAK_KILLS=50 runs the long version (the default keeps CI short).
+
+#include "services/analytics/AnalyticsServiceConfig.h"
+#include "services/analytics/EventOutbox.h"
+#include "services/analytics/OutboxUploader.h"
+
+#include "ClickHouseServer.h"
+#include "TemporaryFolder.h"
+#include "tests/app/RelaykickProcess.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <signal.h>
+
+#include <cstdlib>
+#include <random>
+#include <set>
+#include <sstream>
+#include <thread>
+
+namespace services
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+using testing::ClickHouseServer;
+using testing::ReadLines;
+using testing::TemporaryFolder;
+
+constexpr const char* kServices[] = {"design", "app-events", "attribution", "event-report"};
+
+int KillCount()
+{
+    const char* text = std::getenv("RK_ANALYTICS_SOAK_KILLS");
+    return text && std::atoi(text) > 0 ? std::atoi(text) : 5;
+}
+
+// Every event id recorded in the data folder's outboxes; counts damaged lines in `damaged`.
+std::multiset<std::string> RecordedIds(const std::filesystem::path& analytics, int& damaged)
+{
+    std::multiset<std::string> ids;
+    for (const char* service : kServices)
+        for (const std::string& line : ReadLines(EventOutbox::FileFor(analytics, service)))
+        {
+            const auto event = nlohmann::json::parse(line, nullptr, false);
+            if (event.is_object() && event.contains("event_id"))
+                ids.insert(event["event_id"].get<std::string>());
+            else
+                ++damaged;
+        }
+    return ids;
+}
+
+std::multiset<std::string> StoredIds(ClickHouseServer& server, const std::string& table)
+{
+    std::istringstream rows(server.Query("SELECT event_id FROM " + table + " FINAL FORMAT TabSeparated"));
+    std::multiset<std::string> ids;
+    for (std::string id; std::getline(rows, id);)
+        ids.insert(id);
+    return ids;
+}
+
+TEST(GameKillSoakTest, KilledRunsLoseNoRecordedEventAndCountNoneTwice)
+{
+    if (!ClickHouseServer::IsInstalled())
+        GTEST_SKIP() << "clickhouse-server is not installed";
+    ClickHouseServer& server = ClickHouseServer::Shared();
+    const std::string table = AnalyticsServiceConfig{}.table;
+    server.CreateTable(table);
+    TemporaryFolder folder;
+    const std::string run = "--headless --autoplay --data-dir " + folder.Path().string() +
+                            " --analytics-endpoint " + server.Endpoint();
+
+    std::mt19937 random(20261225);
+    std::uniform_int_distribution<int> lifetime(150, 2500);
+    const int kills = KillCount();
+    for (int i = 0; i < kills; ++i)
+    {
+        app_test::RelaykickProcess game(run + " --levels 1000 --seed " + std::to_string(i));
+        std::this_thread::sleep_for(std::chrono::milliseconds(lifetime(random)));
+        game.Signal(SIGKILL);
+        ASSERT_TRUE(game.Wait(10s)) << "kill " << i;
+    }
+    const app_test::RunResult last = app_test::RunGame(run + " --levels 2 --seed 99");
+    ASSERT_EQ(last.exitCode, 0) << last.output;
+
+    // What the last run had no time left to ship goes with the next start, as a player's next launch would.
+    const std::filesystem::path analytics = folder.Path() / "analytics";
+    for (const char* service : kServices)
+    {
+        OutboxUploader next(service, EventOutbox::FileFor(analytics, service), server.Endpoint(), table, {});
+        ASSERT_TRUE(next.WaitUntilShipped(60s)) << service;
+    }
+    int damaged = 0;
+    const std::multiset<std::string> recorded = RecordedIds(analytics, damaged);
+    const std::multiset<std::string> stored = StoredIds(server, table);
+    ASSERT_FALSE(recorded.empty()) << "the game recorded no analytics event";
+    EXPECT_EQ(std::set<std::string>(recorded.begin(), recorded.end()).size(), recorded.size())
+        << "an event id was recorded twice";
+    EXPECT_EQ(stored, recorded) << damaged << " damaged lines";
+    EXPECT_EQ(server.QueryNumber("SELECT count() FROM " + table + " FINAL"),
+              static_cast<long long>(recorded.size()));
+    // Levels were started in killed runs and in the last one: the runs' own uploads carried them.
+    EXPECT_GT(server.QueryNumber("SELECT count() FROM " + table + " FINAL WHERE name = 'level_start'"), 0);
+}
+
+} // namespace
+} // namespace services
