@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the rate-us prompt (assets/ui/RateUs.json): the interaction manager with the rate-us popup under it,
-whose canvas starts hidden, and the popup's look (assets/ui/RateUsPopupSchema.json).
+whose canvas starts hidden, and the popup's look (assets/resources/RateUsPopupSchema.json).
 
 The popup finds its controls by object name when the document loads, so these names are part of the file
 format: "RateUs Later Button", "RateUs No Button", "RateUs Yes Button", and "Star1" to "Star5", siblings
@@ -21,7 +21,7 @@ from ui_kit import (ref_in, write_asset, BODY, BUTTON, GOLD, HEADLINE, OUTLINE, 
 
 ROOT = "InteractionManager"
 POPUP = "RateUsPopup"
-SCHEMA = "ui/RateUsPopupSchema.json"
+SCHEMA = "resources/RateUsPopupSchema.json"
 # Over the screens (10) and the HUD's top bar (20), under the splash (1000).
 SORTING_ORDER = 50
 STAR_COUNT = 5
