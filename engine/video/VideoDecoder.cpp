@@ -59,6 +59,8 @@ struct VideoDecoder::State
 
 std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path)
 {
+    // FFmpeg's own messages stay off: our one line says what failed.
+    av_log_set_level(AV_LOG_QUIET);
     auto state = std::make_unique<State>();
     AVFormatContext* format = nullptr;
     if (const int code = avformat_open_input(&format, path.c_str(), nullptr, nullptr); code < 0)

@@ -65,8 +65,9 @@ void VideoAdPlayer::OnDownloaded(const VideoAdDownload::Result& i_Result)
         return Fail("no video player to show it");
     player->SetUrl("file://" + AdFilePath());
     player->Prepare();
+    // The player has said why in its own log line.
     if (!player->isPrepared())
-        Fail("the downloaded file is not a playable video");
+        gameObject()->SetActive(false);
 }
 
 void VideoAdPlayer::Fail(const std::string& i_Reason)
