@@ -31,7 +31,14 @@ STREET_WIDTH = 12.0
 BUILDING_COUNT = 64
 FLOOR_PIECE_COUNT = 16
 FINISH_DISTANCE = 30.0
-COMBOS = [2, 3, 4, 5, 6]
+# The finish row from left to right: the rare high multipliers sit at its edges.
+COMBOS = [5, 3, 2, 4, 6]
+# Rings are narrower than their swing, so only a well-timed throw hits the one aimed at; neighbours
+# stay apart even when they swing towards each other.
+RING_SPACING = 4.0
+RING_SIZE = 1.4
+# A ring's opening counts a little above and below the ring itself: a throw's height is hard to judge.
+RING_TRIGGER_HEIGHT = 2.6
 FIRST_PASS_LENGTH = 62.0
 TARGET_HEIGHT = 3.2
 END_FLOOR_SCALE = [STREET_WIDTH + 10, 1, FINISH_DISTANCE + 24]
@@ -363,7 +370,7 @@ def finish_row(level, end_z, x):
     targets = []
     for i, combo in enumerate(COMBOS):
         name = "Target%d" % i
-        tx = x + (i - 2) * 4.2
+        tx = x + (i - 2) * RING_SPACING
         shards = []
         for k in range(4):
             angle = k * 90
@@ -380,13 +387,13 @@ def finish_row(level, end_z, x):
         # A target swings by setting its local x, so each one sits at the origin of its own slot.
         targets.append({"name": "Slot%d" % i, "transform": {"position": rounded([tx, 0, z])}, "children": [{
             "name": name, "transform": {"position": [0, TARGET_HEIGHT, 0]},
-            "components": [{"type": "BoxCollider", "isTrigger": True, "size": [3.2, 3.2, 1.0]},
+            "components": [{"type": "BoxCollider", "isTrigger": True, "size": [RING_SIZE, RING_TRIGGER_HEIGHT, 1.0]},
                            {"type": "ObstacleMover", "m_Renderer": path + "/Ring:MeshRenderer",
                             "m_DestructableRenderer": [path + "/Shard%d:MeshRenderer" % k for k in range(4)],
                             "m_Destructables": [path + "/Shard%d:Rigidbody" % k for k in range(4)],
                             "m_Index": i, "m_IsLastOne": False, "m_Combo": combo}],
             # The label rides on the ring, so it hides and shows with it.
-            "children": [{"name": "Ring", "transform": {"scale": [3.0, 3.0, 3.0]},
+            "children": [{"name": "Ring", "transform": {"scale": [RING_SIZE, RING_SIZE, RING_SIZE]},
                           "components": [{"type": "MeshRenderer", "mesh": "Ring",
                                           "material": {"color": [1, 1, 1]}}],
                           "children": [{"name": "Label", "components": [{

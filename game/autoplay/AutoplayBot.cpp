@@ -12,8 +12,11 @@
 #include "game/gameplay/ObstacleMover.h"
 #include "game/gameplay/PlayerController.h"
 
+#include <glm/gtc/constants.hpp>
+
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -53,6 +56,14 @@ constexpr int kWelcomeFrames = 25;
 // The least skilled aim misses sideways by up to this many units and glances this many frames longer.
 constexpr float kWorstAimMistake = 9.f;
 constexpr int kSlowestExtraFrames = 40;
+// From this skill on the bot leads a swinging target instead of aiming at the middle of its swing.
+constexpr float kPatientSkill = 0.75f;
+// The swing's pace is read from a sample at least this far off its middle; the throw's speed from at
+// least this long a flight.
+constexpr float kPaceSampleOffset = 0.4f;
+constexpr float kMinFlightSample = 0.3f;
+// A ball that has not moved for this long has stopped (physics steps come every 0.02 s).
+constexpr float kStoppedAfter = 0.05f;
 
 float Yaw(const rk::Transform& i_Transform)
 {
@@ -94,10 +105,21 @@ void AutoplayBot::Tick()
 void AutoplayBot::ObserveBall()
 {
     const glm::vec3 position = BallManager::Instance()->transform()->position();
-    const float dt = rk::Time::deltaTime();
-    m_BallVelocity = (m_HasBallSample && dt > 0.f) ? (position - m_BallPosition) / dt : glm::vec3(0.f);
-    m_BallPosition = position;
-    m_HasBallSample = true;
+    const float now = rk::Time::time();
+    // The ball moves only on frames with a physics step: a frame without one is not a stop.
+    if (position != m_BallPosition || !m_HasBallSample)
+    {
+        const float elapsed = now - m_BallSampleTime;
+        m_BallVelocity =
+            m_HasBallSample && elapsed > 0.f ? (position - m_BallPosition) / elapsed : glm::vec3(0.f);
+        m_BallPosition = position;
+        m_BallSampleTime = now;
+        m_HasBallSample = true;
+    }
+    else if (now - m_BallSampleTime > kStoppedAfter)
+        m_BallVelocity = glm::vec3(0.f);
+    if (m_Phase == Phase::InFlight)
+        MeasureThrowSpeed();
 }
 
 bool AutoplayBot::HandleMenus()
@@ -204,7 +226,10 @@ void AutoplayBot::Play()
         break;
     case Phase::Releasing:
         if (glm::length(m_BallVelocity) > kFlyingSpeed)
+        {
             m_Phase = Phase::InFlight;
+            m_FlightStart = -1.f;
+        }
         else if (++m_ReleaseFrames > kMaxReleaseFrames)
             m_Phase = Phase::Observing;
         break;
@@ -265,6 +290,20 @@ void AutoplayBot::Aim(PlayerController& i_Carrier)
         m_Phase = Phase::Releasing;
         m_ReleaseFrames = 0;
     }
+}
+
+void AutoplayBot::MeasureThrowSpeed()
+{
+    const float now = rk::Time::time();
+    if (m_FlightStart < 0.f)
+    {
+        m_FlightStart = now;
+        m_FlightFrom = m_BallPosition;
+        return;
+    }
+    // The average over the flight so far: the ball slows as it goes, so its first speed overshoots.
+    if (now - m_FlightStart > kMinFlightSample && glm::length(Horizontal(m_BallVelocity)) > kFlyingSpeed)
+        m_ThrowSpeed = glm::length(Horizontal(m_BallPosition - m_FlightFrom)) / (now - m_FlightStart);
 }
 
 void AutoplayBot::TapThrow()
@@ -339,45 +378,81 @@ std::optional<glm::vec3> AutoplayBot::AimTarget(PlayerController& i_Carrier) con
 
 void AutoplayBot::TrackFinishTarget()
 {
-    const rk::Ref<Level>& level = LevelManager::Instance()->CurrentLevel;
-    if (!level)
+    if (!m_Target && !ChooseFinishTarget())
         return;
-    if (!m_Target)
-    {
-        ObstacleMover* best = nullptr;
-        for (ObstacleMover* target : level->gameObject()->GetComponentsInChildren<ObstacleMover>())
-        {
-            if (target->m_IsLastOne)
-                continue;
-            const bool wanted = target->m_Combo == m_WantedMultiplier;
-            const bool bestWanted = best && best->m_Combo == m_WantedMultiplier;
-            if (!best || (wanted && !bestWanted) || (!bestWanted && target->m_Combo > best->m_Combo))
-                best = target;
-        }
-        if (!best)
-            return;
-        m_Target = best;
-        m_TargetLast = best->transform()->position();
-        m_TargetSteadyFrames = 0;
-    }
     const glm::vec3 position = m_Target->transform()->position();
     const float dt = rk::Time::deltaTime();
-    const float rise = dt > 0.f ? (position.y - m_TargetLast.y) / dt : 0.f;
+    const glm::vec3 velocity = dt > 0.f ? (position - m_TargetLast) / dt : glm::vec3(0.f);
     m_TargetLast = position;
     // Only a target on show counts: hidden ones wait below their place.
     const bool shown = m_Target->m_Renderer && m_Target->m_Renderer->gameObject()->activeInHierarchy();
-    m_TargetSteadyFrames = shown && std::abs(rise) < 0.01f ? m_TargetSteadyFrames + 1 : 0;
-    // A target starts swinging from the middle of its swing the moment it stops rising: aiming at that
-    // middle hits it wherever the swing has taken it by the time the ball arrives.
+    m_TargetSteadyFrames = shown && std::abs(velocity.y) < 0.01f ? m_TargetSteadyFrames + 1 : 0;
+    // A target starts swinging from the middle of its swing the moment it stops rising.
     if (m_TargetSteadyFrames == 1)
         m_TargetCentre = position;
+    if (m_TargetSteadyFrames > 1)
+        ObserveSwing(position, velocity.x);
+}
+
+bool AutoplayBot::ChooseFinishTarget()
+{
+    const rk::Ref<Level>& level = LevelManager::Instance()->CurrentLevel;
+    if (!level)
+        return false;
+    std::vector<ObstacleMover*> targets;
+    for (ObstacleMover* target : level->gameObject()->GetComponentsInChildren<ObstacleMover>())
+    {
+        if (target->m_IsLastOne)
+            continue;
+        if (target->m_Combo == m_WantedMultiplier)
+        {
+            targets = {target};
+            break;
+        }
+        targets.push_back(target);
+    }
+    if (targets.empty())
+        return false;
+    // Without a wish, players go for different rings from level to level.
+    std::uniform_int_distribution<std::size_t> pick(0, targets.size() - 1);
+    m_Target = targets.size() == 1 ? targets.front() : targets[pick(m_Random)];
+    m_TargetLast = m_Target->transform()->position();
+    m_TargetSteadyFrames = 0;
+    m_SwingSpeed = 0.f;
+    m_MiddleSpeed = 0.f;
+    return true;
+}
+
+void AutoplayBot::ObserveSwing(const glm::vec3& i_Position, float i_SidewaysSpeed)
+{
+    m_TargetSidewaysSpeed = i_SidewaysSpeed;
+    m_LastOffset = i_Position.x - m_TargetCentre.x;
+    if (m_MiddleSpeed == 0.f)
+        m_MiddleSpeed = i_SidewaysSpeed;
+    // A swing keeps offset^2 + (speed / pace)^2 constant; against the speed it left the middle with,
+    // one sample well off the middle gives the pace.
+    const float squaredSpeeds = m_MiddleSpeed * m_MiddleSpeed - i_SidewaysSpeed * i_SidewaysSpeed;
+    if (std::abs(m_LastOffset) > kPaceSampleOffset && squaredSpeeds > 0.f)
+        m_SwingSpeed = std::sqrt(squaredSpeeds) / std::abs(m_LastOffset);
 }
 
 std::optional<glm::vec3> AutoplayBot::FinishTarget() const
 {
     if (!m_Target || m_TargetSteadyFrames < kTargetSteadyFrames)
         return std::nullopt;
-    return m_TargetCentre;
+    // A patient player watches half a swing to learn its pace; the others aim at its middle, and so
+    // does everyone at a target that does not swing.
+    const bool swings = std::abs(m_MiddleSpeed) > 0.f || std::abs(m_LastOffset) > 0.f;
+    if (m_SwingSpeed <= 0.f && swings && m_Skill.level >= kPatientSkill)
+        return std::nullopt;
+    if (m_SwingSpeed <= 0.f || m_ThrowSpeed <= 0.f)
+        return m_TargetCentre;
+    // Lead the swing: where the target will be when a ball thrown now reaches its row.
+    const float flight = glm::length(Horizontal(m_TargetCentre - m_BallPosition)) / m_ThrowSpeed;
+    const float angle = m_SwingSpeed * flight;
+    glm::vec3 lead = m_TargetCentre;
+    lead.x += m_LastOffset * std::cos(angle) + m_TargetSidewaysSpeed / m_SwingSpeed * std::sin(angle);
+    return lead;
 }
 
 std::optional<float> AutoplayBot::AimError(PlayerController& i_Carrier, const glm::vec3& i_Target) const

@@ -30,7 +30,7 @@ class AutoplayBot
 {
 public:
     // A bot on `i_Pointer` that stops after `i_LevelLimit` outcomes (0: never) and aims its last throws at
-    // the target worth `i_WantedMultiplier` (0: the best one it can hit).
+    // the target worth `i_WantedMultiplier` (0: a target picked at random each level).
     AutoplayBot(rk::ScriptedPointer& i_Pointer, int i_LevelLimit, int i_WantedMultiplier = 0,
                 BotSkill i_Skill = {});
 
@@ -74,9 +74,14 @@ private:
 
     // Where the current throw should go: the receiver, or the chosen finish target on the last throw.
     std::optional<glm::vec3> AimTarget(PlayerController& i_Carrier) const;
-    // Picks the finish target to aim at (the wanted one, else the best) and follows its rise.
+    // Picks the finish target to aim at and follows its rise and swing.
     void TrackFinishTarget();
-    // The middle of the chosen target's swing, once it has risen and rests in height.
+    // Picks the wanted target, else one at random; false while the level has none.
+    bool ChooseFinishTarget();
+    // Learns the swing's pace from the target's crossings of its middle.
+    void ObserveSwing(const glm::vec3& i_Position, float i_SidewaysSpeed);
+    // Where the chosen target will be when a ball thrown now arrives, once it has risen; the middle of
+    // its swing until the swing's pace and the throw's speed are known.
     std::optional<glm::vec3> FinishTarget() const;
     // Screen-x error between the target and the end of the thrower's aim line, in pixels.
     std::optional<float> AimError(PlayerController& i_Carrier, const glm::vec3& i_Target) const;
@@ -86,6 +91,8 @@ private:
     void Lift();
     // Records the ball's observed motion for this frame.
     void ObserveBall();
+    // Follows the ball's average speed over the current flight.
+    void MeasureThrowSpeed();
     // Presses and lifts at once: a throw without aiming.
     void TapThrow();
     // Draws this throw's aiming mistake from the skill.
@@ -117,10 +124,23 @@ private:
     float m_LastYaw = 0.f;
     glm::vec3 m_BallPosition{0.f};
     glm::vec3 m_BallVelocity{0.f};
+    // When the ball was last seen to move.
+    float m_BallSampleTime = 0.f;
     bool m_HasBallSample = false;
     // The finish target aimed at, its last observed position and the middle of its swing.
     rk::Ref<ObstacleMover> m_Target;
     glm::vec3 m_TargetLast{0.f};
     glm::vec3 m_TargetCentre{0.f};
     int m_TargetSteadyFrames = 0;
+    // The swing as seen: sideways offset from the middle and speed, the speed it left the middle with,
+    // and the pace in radians per second (0 until known).
+    float m_LastOffset = 0.f;
+    float m_TargetSidewaysSpeed = 0.f;
+    float m_MiddleSpeed = 0.f;
+    float m_SwingSpeed = 0.f;
+    // The ball's average speed along the ground over the last flight seen, and where and when the
+    // current flight began.
+    float m_ThrowSpeed = 0.f;
+    glm::vec3 m_FlightFrom{0.f};
+    float m_FlightStart = -1.f;
 };
