@@ -31,6 +31,8 @@ public:
     virtual std::optional<Image> ReadPixels() const = 0;
     // Statistics of the last rendered frame.
     virtual const FrameStats& LastFrameStats() const = 0;
+    // Whether the renderer reads the pixels of the images it is given (the null renderer does not).
+    virtual bool ReadsImages() const { return true; }
 
     // Writes the last rendered frame to a PNG file; false when there is no frame or the write fails.
     bool SaveScreenshot(const std::string& path) const;

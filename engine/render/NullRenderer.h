@@ -20,6 +20,8 @@ public:
     std::optional<Image> ReadPixels() const override;
     // Counts of the last frame.
     const FrameStats& LastFrameStats() const override { return m_Stats; }
+    // Images are only counted: nobody need draw them for it.
+    bool ReadsImages() const override { return false; }
     // Frames rendered so far.
     std::uint64_t FrameCount() const { return m_Frames; }
 

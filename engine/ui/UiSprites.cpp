@@ -358,12 +358,10 @@ const UiSprites& UiSprites::Instance()
     return sprites;
 }
 
-UiSprites::UiSprites() : m_Atlas(kAtlasSize, kAtlasSize, glm::u8vec4(255, 255, 255, 0))
+UiSprites::UiSprites()
 {
-    // Transparent pixels are white, so filtering at shape edges never darkens the tinted sprites.
     const glm::ivec2 whiteCell = NextCell();
-    SpriteCell white(m_Atlas, whiteCell, kCellSize);
-    DrawWhite(white);
+    m_Paintings.push_back({whiteCell, DrawWhite});
     // Sampling well inside the block keeps filtered neighbours out of plain shapes.
     m_WhiteUv = CellUv(whiteCell, 16.0f);
     const struct
@@ -398,9 +396,25 @@ UiSprites::UiSprites() : m_Atlas(kAtlasSize, kAtlasSize, glm::u8vec4(255, 255, 2
     for (const auto& sprite : sprites)
     {
         const glm::ivec2 origin = NextCell();
-        SpriteCell cell(m_Atlas, origin, kCellSize);
-        sprite.draw(cell);
+        m_Paintings.push_back({origin, sprite.draw});
         m_Sprites.push_back({sprite.name, CellUv(origin), sprite.border, sprite.borderUnits});
+    }
+}
+
+const Image& UiSprites::Atlas() const
+{
+    std::call_once(m_Painted, [this] { Paint(); });
+    return m_Atlas;
+}
+
+void UiSprites::Paint() const
+{
+    // Transparent pixels are white, so filtering at shape edges never darkens the tinted sprites.
+    m_Atlas = Image(kAtlasSize, kAtlasSize, glm::u8vec4(255, 255, 255, 0));
+    for (const Painting& painting : m_Paintings)
+    {
+        SpriteCell cell(m_Atlas, painting.origin, kCellSize);
+        painting.draw(cell);
     }
 }
 

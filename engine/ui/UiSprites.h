@@ -6,12 +6,16 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace rk
 {
+
+class SpriteCell;
 
 // One atlas of anti-aliased sprites in square cells plus a white block for plain shapes. Sprite names:
 // "Panel", "Button", "Circle", "Ring", "Coin", "Star", "Finger", "Logo", "VibrationOn", "VibrationOff",
@@ -41,13 +45,13 @@ public:
     // mipmaps, reads only this gap and never a neighbour's drawing.
     static constexpr int kCellGap = 16;
 
-    // The process's atlas, drawn on first use.
+    // The process's sprites, laid out on first use.
     static const UiSprites& Instance();
-    // Draws every sprite into a fresh atlas.
+    // Lays every sprite out in the atlas; the pixels are drawn when first asked for.
     UiSprites();
 
-    // The atlas picture.
-    const Image& Atlas() const { return m_Atlas; }
+    // The atlas picture, drawn on the first call: a renderer without pixels never needs it.
+    const Image& Atlas() const;
     // The sprite called `name`, or null.
     const Sprite* Find(std::string_view name) const;
     // Every sprite in atlas order.
@@ -60,9 +64,24 @@ private:
     glm::ivec2 NextCell();
     // Texture rectangle of the cell at `origin`, shrunk by `inset` pixels on every side.
     static glm::vec4 CellUv(glm::ivec2 origin, float inset = 0.0f);
+    // Draws every laid-out cell into a fresh atlas.
+    void Paint() const;
 
-    // The picture.
-    Image m_Atlas;
+    // One cell to draw: where, and how.
+    struct Painting
+    {
+        // Top-left pixel of the cell.
+        glm::ivec2 origin;
+        // Draws the sprite into its cell.
+        std::function<void(SpriteCell&)> draw;
+    };
+
+    // The cells to draw, in atlas order.
+    std::vector<Painting> m_Paintings;
+    // Set once the atlas is drawn; the process's sprites may be asked for from more than one thread.
+    mutable std::once_flag m_Painted;
+    // The picture, empty until drawn.
+    mutable Image m_Atlas;
     // Sprites in atlas order.
     std::vector<Sprite> m_Sprites;
     // Texture rectangle of the white block's inside.

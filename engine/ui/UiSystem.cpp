@@ -100,7 +100,9 @@ TextureId UiSystem::AtlasFor(RenderSystem& renderSystem)
 {
     if (m_AtlasOwner != &renderSystem)
     {
-        m_Atlas = renderSystem.Renderer().CreateTexture(UiSprites::Instance().Atlas());
+        IRenderer& renderer = renderSystem.Renderer();
+        // A renderer that never reads the atlas gets a texture id without the atlas being drawn.
+        m_Atlas = renderer.CreateTexture(renderer.ReadsImages() ? UiSprites::Instance().Atlas() : Image());
         m_AtlasOwner = &renderSystem;
     }
     return m_Atlas;
