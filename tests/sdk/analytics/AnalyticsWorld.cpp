@@ -1,6 +1,8 @@
 #include "AnalyticsWorld.h"
 
 #include "engine/scene/AssetPaths.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Prefab.h"
 #include "game/registration/AllTypes.h"
 #include "services/analytics/AnalyticsServiceHub.h"
 
@@ -39,6 +41,11 @@ AnalyticsWorld::AnalyticsWorld()
 {
     RegisterAllTypes();
     rk::AssetPaths::SetRoot(std::filesystem::path(RK_SOURCE_DIR) / "assets");
+    world.application().urlOpener = [this](const std::string& i_Url)
+    {
+        openedUrls.push_back(i_Url);
+        return true;
+    };
     services::AnalyticsServiceHub::Install(
         std::make_unique<services::AnalyticsServiceHub>(services::AnalyticsServiceConfig{}));
 }
@@ -67,6 +74,12 @@ void AnalyticsWorld::Load(const AnalyticsWorldOptions& options, const std::funct
     managers->Analytics = analytics;
     game = world.CreateGameObject("GameManager", holder)->AddComponent<QuorvelSDKSlim::GameManager>();
     managers->GameManager = game;
+    if (options.withRateUs)
+    {
+        rk::GameObject* prompt = rk::Instantiate(*rk::Prefab::Load("ui/RateUs.json"), holder->transform());
+        interaction = prompt->GetComponent<QuorvelSDKSlim::InteractionManager>();
+        managers->InteractionManager = interaction;
+    }
     if (beforeWake)
         beforeWake();
     world.EndLoadBatch();

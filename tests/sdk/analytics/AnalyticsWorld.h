@@ -8,6 +8,7 @@
 #include "game/core/StorageManager.h"
 #include "sdk/core/Managers.h"
 #include "sdk/remote/RemoteSettingsManager.h"
+#include "sdk/ui/InteractionManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,6 +30,8 @@ struct AnalyticsWorldOptions
     bool launchToAttribution = false;
     // The app-events service's configured application ids.
     std::vector<std::string> appIds;
+    // Give the holder the game's interaction manager with its rate-us popup.
+    bool withRateUs = false;
 };
 
 // Builds the managers in their own world on an in-memory store with fresh in-memory services.
@@ -68,6 +71,10 @@ public:
     QuorvelSDKSlim::GameManager* game = nullptr;
     // The remote-settings manager.
     QuorvelSDKSlim::RemoteSettingsManager* remote = nullptr;
+    // The interaction manager, or null.
+    QuorvelSDKSlim::InteractionManager* interaction = nullptr;
+    // Every address the game asked the platform to open.
+    std::vector<std::string> openedUrls;
 
 private:
     // How many lines each service had recorded at the last ClearRecords.
