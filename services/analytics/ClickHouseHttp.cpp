@@ -30,6 +30,13 @@ std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* ta
     return size * count;
 }
 
+// curl's progress hook: a non-zero answer ends the transfer.
+int CheckAbort(void* shouldAbort, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto& check = *static_cast<const std::function<bool()>*>(shouldAbort);
+    return check && check() ? 1 : 0;
+}
+
 // `text` with every byte outside the unreserved set percent-encoded, for a query string.
 std::string UrlEncode(const std::string& text)
 {
@@ -119,6 +126,9 @@ ClickHouseHttp::Answer ClickHouseHttp::Post(const std::string& query, const std:
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer.body);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(m_Timeout.count()));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(m_Timeout.count()));
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, CheckAbort);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &m_ShouldAbort);
     // Worker threads must not be interrupted by curl's alarm-based name lookup time-outs.
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     const CURLcode result = curl_easy_perform(curl);

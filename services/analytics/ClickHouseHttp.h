@@ -2,6 +2,7 @@
 // A small client of ClickHouse's HTTP interface: gzip-compressed JSONEachRow inserts and text queries.
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 namespace services
@@ -38,6 +39,9 @@ public:
     // Runs `sql` and returns its text answer (statements, SELECT ... FORMAT TabSeparated).
     Answer Query(const std::string& sql);
 
+    // Requests give up early whenever `shouldAbort` answers true (checked while they wait).
+    void SetAbortCheck(std::function<bool()> shouldAbort) { m_ShouldAbort = std::move(shouldAbort); }
+
     // `text` compressed as a gzip stream.
     static std::string Gzip(const std::string& text);
 
@@ -49,6 +53,8 @@ private:
     std::string m_Endpoint;
     // Per-request limit.
     std::chrono::milliseconds m_Timeout;
+    // Asked while a request waits whether to give it up.
+    std::function<bool()> m_ShouldAbort;
     // The curl handle, reused so connections are kept alive.
     void* m_Curl = nullptr;
 };

@@ -181,6 +181,8 @@ OutboxUploader::Progress OutboxUploader::CurrentProgress() const
 void OutboxUploader::Run()
 {
     ClickHouseHttp http(m_Endpoint, m_Policy.requestTimeout);
+    // A request to a collector that does not answer must not hold up the end of the run.
+    http.SetAbortCheck([this] { return DrainTimeIsUp(); });
     std::chrono::milliseconds retryDelay = m_Policy.firstRetryDelay;
     for (;;)
     {

@@ -12,6 +12,7 @@
 
 #include <fstream>
 #include <set>
+#include <thread>
 
 namespace services
 {
@@ -231,6 +232,24 @@ TEST_F(OutboxUploaderTest, EventsRecordedWhileTheCollectorIsSilentAreShippedByTh
     EventReportService next(config);
     ASSERT_TRUE(next.Uploader()->WaitUntilShipped(kShipLimit));
     EXPECT_EQ(CountOnce(server, table), 12);
+}
+
+TEST_F(OutboxUploaderTest, AStopIsNotHeldUpByACollectorThatNeverAnswers)
+{
+    TemporaryFolder folder;
+    SilentServer silent;
+    AnalyticsServiceConfig config = UploadConfig(folder, silent.Endpoint(), "t_unused");
+    config.upload.requestTimeout = 30s;
+    config.upload.drainOnStop = 200ms;
+    auto service = std::make_unique<EventReportService>(config);
+    ReportLevels(*service, 3);
+    service->SendEventsBuffer();
+    std::this_thread::sleep_for(100ms); // the insert is on its way and waits for an answer
+    const auto start = std::chrono::steady_clock::now();
+    service.reset();
+    // Far below the request's own time-out: the wait was given up at the end of the drain time.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+    EXPECT_EQ(ReadLines(EventOutbox::FileFor(folder.Path(), "event-report")).size(), 4u);
 }
 
 TEST_F(OutboxUploaderTest, AServerStoppedMidRunAndStartedAgainLosesNothing)
