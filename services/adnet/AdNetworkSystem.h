@@ -31,8 +31,9 @@ public:
         AdNetworkConfig config;
         // Fill draws' seed when the config names none.
         std::uint32_t seed = 0;
-        // Creatives close themselves after their duration (nobody is there to press close).
-        bool selfClosing = false;
+        // Creatives close themselves after their duration, as nobody is there to press close (a window
+        // turns this off).
+        bool selfClosing = true;
         // Each frame waits for the callbacks issued so far, so a seeded run repeats frame for frame.
         bool repeatable = true;
         // The game's window and its OpenGL context: the mediation debugger is drawn there with Dear

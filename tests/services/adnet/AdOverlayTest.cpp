@@ -31,6 +31,8 @@ AdNetworkSystem::Options OverlayOptions()
     options.config.interstitial = {0.5, 1.0, 2.0, 0.0};
     options.config.rewarded = {0.5, 1.0, 3.0, 0.0};
     options.config.banner = {0.5, 1.0, 0.0, 10.0};
+    // The player closes them, through the controls under test.
+    options.selfClosing = false;
     return options;
 }
 
@@ -195,6 +197,28 @@ TEST_F(AdOverlayTest, TheNetworkClockFollowsRealTimeEvenWhenTheGameIsPaused)
     system->Network().LoadInterstitial("int");
     Frames(0.6);
     EXPECT_TRUE(system->Network().IsInterstitialReady("int"));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(AdNetworkSystemDefaultsTest, AWorldWithoutARunsOptionsGetsSelfClosingCreatives)
+{
+    rk::World world{1};
+    services::AdNetworkSystem& system = services::AdNetworkSystem::Of(world);
+    EXPECT_EQ(&services::AdNetworkSystem::Of(world), &system) << "one network per world";
+    services::AdNetwork& network = system.Network();
+    network.LoadRewardedAd("rv");
+    const double toLoad = network.Config().rewarded.latency;
+    const double toPlay = network.Config().rewarded.duration;
+    for (int i = 0; i < int((toLoad + 0.1) / kFrame); ++i)
+        world.RunFrame(kFrame);
+    network.ShowRewardedAd("rv", "p");
+    for (int i = 0; i < int((toPlay + 0.1) / kFrame); ++i)
+        world.RunFrame(kFrame);
+    EXPECT_FALSE(network.Showing());
 }
 
 } // namespace
