@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include "services/remoteconfig/HttpGet.h"
+
 #include <CLI/CLI.hpp>
 
 #include <unistd.h>
@@ -54,6 +56,20 @@ CLI::Validator Seconds()
             const double value = std::strtod(text.c_str(), &end);
             const bool number = !text.empty() && end == text.c_str() + text.size();
             return number && value >= 0.0 && value <= 1e9 ? std::string() : kind + ", got \"" + text + "\"";
+        },
+        kind);
+}
+
+// Accepts a file path or an http(s) address; an address of any other scheme is refused.
+CLI::Validator FileOrHttpAddress()
+{
+    const std::string kind = "a file or an http(s) address";
+    return CLI::Validator(
+        [kind](const std::string& text)
+        {
+            const bool address = text.find("://") != std::string::npos;
+            return !address || services::HttpGet::IsHttpUrl(text) ? std::string()
+                                                                  : kind + ", got \"" + text + "\"";
         },
         kind);
 }
@@ -113,6 +129,10 @@ std::optional<int> AppOptions::Parse(int argc, char** argv, AppOptions& out)
     cli.add_option("--at", out.screenshotAt, "game time of the screenshot, in seconds")
         ->needs(shot)
         ->check(Seconds());
+    cli.add_option("--remote-config", out.remoteConfig,
+                   "remote values: a JSON object in a file or at an http(s) address, fetched at start")
+        ->type_name("FILE|URL")
+        ->check(FileOrHttpAddress());
     try
     {
         cli.parse(argc, argv);

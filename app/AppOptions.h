@@ -34,6 +34,8 @@ struct AppOptions
     std::string screenshot;
     // Game time of the screenshot.
     float screenshotAt = 0.f;
+    // A JSON file or an http(s) address of remote values (empty: no remote-config backend).
+    std::string remoteConfig;
 
     // Parses and checks argv; returns the exit code to stop with (0 after --help) when the program must
     // not run, having printed one line saying why.

@@ -18,9 +18,11 @@
 #include "game/gameplay/PlayTally.h"
 #include "game/registration/AllTypes.h"
 #include "sdk/core/GameManagerBase.h"
+#include "sdk/remote/RemoteConfigConnection.h"
 #include "services/adnet/AdNetworkConfigError.h"
 #include "services/adnet/AdNetworkSystem.h"
 #include "services/analytics/AnalyticsServiceHub.h"
+#include "services/remoteconfig/RemoteConfigBackend.h"
 
 #include <filesystem>
 #include <iostream>
@@ -71,6 +73,7 @@ GameApp::~GameApp()
     // The world's systems use the window's context: tear the world down first. The store closes with it,
     // writing what it still holds.
     m_Bot.reset();
+    m_RemoteConfig.reset();
     m_World.reset();
     m_Platform.reset();
     // The analytics uploads get their last moments while the data folder still exists.
@@ -86,6 +89,7 @@ int GameApp::Run()
         return 1;
     InstallStore();
     WatchGame();
+    ConnectRemoteConfig();
     if (!LoadStartScene())
         return 1;
     if (m_BotPlays && m_Platform->ScriptedInput())
@@ -211,6 +215,15 @@ void GameApp::InstallStore()
     const std::filesystem::path& folder = m_DataFolder->Path();
     m_World->application().persistentDataPath = folder.string();
     rk::PlayerPrefs::Install(*m_World, std::make_unique<rk::SqliteKeyValueStore>(folder / "prefs.sqlite"));
+}
+
+void GameApp::ConnectRemoteConfig()
+{
+    if (m_Options.remoteConfig.empty())
+        return;
+    services::RemoteConfigOptions options;
+    options.source = m_Options.remoteConfig;
+    m_RemoteConfig = std::make_unique<QuorvelSDKSlim::RemoteConfigConnection>(*m_World, std::move(options));
 }
 
 void GameApp::WatchGame()

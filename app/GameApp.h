@@ -16,6 +16,11 @@ namespace rk
 class World;
 }
 
+namespace QuorvelSDKSlim
+{
+class RemoteConfigConnection;
+}
+
 // One run of the game as the command line asks for it.
 class GameApp
 {
@@ -48,6 +53,8 @@ private:
     bool LoadStartScene();
     // Follows the game: levels started, scene loads that failed.
     void WatchGame();
+    // Starts the remote-config backend --remote-config names; it reports ready when the game scene loads.
+    void ConnectRemoteConfig();
     void RunFrames();
     // One frame: the bot's move, the world's frame, the picture shown.
     void RunOneFrame();
@@ -67,6 +74,8 @@ private:
     // Held before the world, so the store closes before its folder is released.
     std::optional<DataFolder> m_DataFolder;
     std::unique_ptr<rk::World> m_World;
+    // The remote-config backend, when --remote-config names one; it ends before the world.
+    std::unique_ptr<QuorvelSDKSlim::RemoteConfigConnection> m_RemoteConfig;
     std::unique_ptr<AppPlatform> m_Platform;
     std::unique_ptr<AutoplayBot> m_Bot;
     long long m_FramesRun = 0;

@@ -525,6 +525,7 @@ def game_scene(level_count):
     scene = [
         {"name": "Managers", "components": [{"type": "Managers", "IsHapticEnabled": True,
                                               "SplashScreen": "@Managers/SplashScreen:SplashScreenManager",
+                                              "RemoteSettings": "@Managers/RemoteSettings:RemoteSettingsManager",
                                               "Storage": "@Managers/Storage:StorageManager",
                                               "GameManager": "@Managers/GameManager:GameManager",
                                               "HapticManager": "@Managers/HapticManager:HapticManager",
@@ -532,6 +533,7 @@ def game_scene(level_count):
                                               "InteractionManager":
                                                   "@Managers/InteractionManager:InteractionManager"}],
          "children": [{"prefab": "ui/Splash.json"},
+                      {"name": "RemoteSettings", "components": [{"type": "RemoteSettingsManager"}]},
                       {"name": "Storage", "components": [{"type": "StorageManager"}]},
                       # The stored level counts from 1, as the player sees it, so it is reported as stored.
                       {"name": "Analytics", "components": [{"type": "AnalyticsManager",

@@ -16,6 +16,7 @@
 #include "sdk/core/SdkCoreTypes.h"
 #include "sdk/core/SdkPoolTypes.h"
 #include "sdk/debug/SdkDebugTypes.h"
+#include "sdk/remote/SdkRemoteTypes.h"
 #include "sdk/ui/SdkUiTypes.h"
 #include "sdk/util/SdkUtilTypes.h"
 
@@ -33,6 +34,7 @@ void RegisterAllTypes()
     QuorvelSDKSlim::RegisterSdkPoolTypes();
     QuorvelSDKSlim::RegisterSdkUtilTypes();
     QuorvelSDKSlim::RegisterSdkDebugTypes();
+    QuorvelSDKSlim::RegisterSdkRemoteTypes();
     QuorvelSDKSlim::RegisterSdkUiTypes();
     QuorvelSDKSlim::RegisterGameCoreTypes();
     RegisterGameplayCoreTypes();

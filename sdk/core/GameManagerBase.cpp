@@ -8,6 +8,7 @@
 #include "sdk/core/GameConfigBase.h"
 #include "sdk/core/Managers.h"
 #include "sdk/core/StorageManagerBase.h"
+#include "sdk/remote/RemoteSettingsManager.h"
 #include "sdk/util/TweenIDsBase.h"
 
 #include <algorithm>
@@ -47,12 +48,12 @@ AnalyticsManagerBase* Analytics()
 
 int GameManagerBase::MaxContinueAmount() const
 {
-    return m_MaxContinueAmount.Value();
+    return RemoteSettings()->FirebaseRemoteConfig.MaxContinueAmount.Value();
 }
 
 void GameManagerBase::SetMaxContinueAmount(int i_Value)
 {
-    m_MaxContinueAmount.SetValue(i_Value);
+    RemoteSettings()->FirebaseRemoteConfig.MaxContinueAmount.SetValue(i_Value);
 }
 
 void GameManagerBase::OnWakeEvent()
@@ -73,6 +74,20 @@ void GameManagerBase::Start()
 {
     Singleton<GameManager>::Start();
     LevelLoaded();
+}
+
+void GameManagerBase::OnEnable()
+{
+    Singleton<GameManager>::OnEnable();
+    RemoteSettingsManager::OnFirebaseRemotConfigUpdated.Subscribe(
+        this, &GameManagerBase::OnFirebaseRemotConfigUpdated);
+}
+
+void GameManagerBase::OnDisable()
+{
+    Singleton<GameManager>::OnDisable();
+    RemoteSettingsManager::OnFirebaseRemotConfigUpdated.Unsubscribe(
+        this, &GameManagerBase::OnFirebaseRemotConfigUpdated);
 }
 
 void GameManagerBase::OnFirebaseRemotConfigUpdated(bool /*i_IsUpdated*/) {}
@@ -253,6 +268,13 @@ void GameManagerBase::SimulateGameLoop(Debugging::eGameLoopDebugType i_Type)
 StorageManagerBase* GameManagerBase::Storage()
 {
     return Managers::Instance()->Storage.Get();
+}
+
+RemoteSettingsManager* GameManagerBase::RemoteSettings()
+{
+    if (RemoteSettingsManager* remote = Managers::Instance()->RemoteSettings.Get())
+        return remote;
+    return RemoteSettingsManager::Instance();
 }
 
 DebugVariablesEditorBase* GameManagerBase::DebugConfig()

@@ -6,11 +6,11 @@
 #include "sdk/core/eExecutionOrder.h"
 #include "sdk/core/eGameLoopDebugType.h"
 #include "sdk/core/eGameState.h"
-#include "sdk/remote/FirebaseIntValue.h"
 
 namespace QuorvelSDKSlim
 {
 class GameManager;
+class RemoteSettingsManager;
 class StorageManagerBase;
 class DebugVariablesEditorBase;
 } // namespace QuorvelSDKSlim
@@ -67,6 +67,10 @@ public:
     void OnWakeEvent() override;
     // Announces the loaded level before the first frame.
     void Start() override;
+    // Listens for the remote configuration settling.
+    void OnEnable() override;
+    // Stops listening for the remote configuration.
+    void OnDisable() override;
 
     // The remote configuration settled; nothing to do in this game.
     virtual void OnFirebaseRemotConfigUpdated(bool i_IsUpdated);
@@ -127,10 +131,8 @@ protected:
     static StorageManagerBase* Storage();
     // The debug group of the configuration, or null when the configuration is missing.
     static DebugVariablesEditorBase* DebugConfig();
-
-private:
-    // The remote value behind MaxContinueAmount.
-    FirebaseIntValue m_MaxContinueAmount{"MaxContinueAmount", 1};
+    // The managers holder's remote-settings manager, or the singleton's when the holder has none.
+    static RemoteSettingsManager* RemoteSettings();
 };
 
 } // namespace QuorvelSDKSlim::GameManagerV1

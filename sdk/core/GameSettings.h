@@ -6,6 +6,7 @@
 #include "sdk/analytics/AnalyticsEditor.h"
 #include "sdk/core/GeneralSettings.h"
 #include "sdk/core/SingletonAsset.h"
+#include "sdk/remote/RemoteSettingsEditor.h"
 #include "sdk/ui/RateUsEditor.h"
 
 namespace QuorvelSDKSlim
@@ -19,6 +20,8 @@ public:
     GeneralSettings General;
     // Advertising network choice, SDK key and ad unit ids.
     AdsMediationEditor AdsMediation;
+    // The remote-settings manager of the scene.
+    RemoteSettingsEditor RemoteSettings;
     // Allowed values of the design-event service's custom dimensions.
     AnalyticsEditor Analytics;
     // Where and when the rate-us popup may appear.
@@ -28,7 +31,8 @@ public:
     static void DescribeFields(rk::Fields<GameSettings>& f)
     {
         f("General", &GameSettings::General)("AdsMediation", &GameSettings::AdsMediation)(
-            "Analytics", &GameSettings::Analytics)("RateUs", &GameSettings::RateUs);
+            "RemoteSettings", &GameSettings::RemoteSettings)("Analytics", &GameSettings::Analytics)(
+            "RateUs", &GameSettings::RateUs);
     }
 };
 

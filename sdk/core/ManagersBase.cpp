@@ -7,6 +7,7 @@
 #include "sdk/core/GameSettings.h"
 #include "sdk/core/HapticManager.h"
 #include "sdk/core/StorageManagerBase.h"
+#include "sdk/remote/RemoteSettingsManager.h"
 #include "sdk/ui/InteractionManager.h"
 
 namespace QuorvelSDKSlim
@@ -32,6 +33,7 @@ void ManagersBase::OnWakeEvent()
 void ManagersBase::Reset()
 {
     FillFromChildren(*gameObject(), SplashScreen);
+    FillFromChildren(*gameObject(), RemoteSettings);
     FillFromChildren(*gameObject(), Storage);
     FillFromChildren(*gameObject(), GameManager);
     FillFromChildren(*gameObject(), HapticManager);

@@ -11,6 +11,7 @@ class AnalyticsManagerBase;
 class HapticManager;
 class InteractionManager;
 class Managers;
+class RemoteSettingsManager;
 class SplashScreenManager;
 class StorageManagerBase;
 namespace GameManagerV1
@@ -27,6 +28,8 @@ public:
     // The splash manager (set in the scene); held as its singleton layer, so the core compiles against the
     // interface type it only declares.
     rk::Ref<Singleton<SplashScreenManager>> SplashScreen;
+    // The remote-settings manager (set in the scene).
+    rk::Ref<QuorvelSDKSlim::RemoteSettingsManager> RemoteSettings;
     // The analytics manager (set in the scene).
     rk::Ref<AnalyticsManagerBase> Analytics;
     // The storage manager (set in the scene).
@@ -53,9 +56,9 @@ public:
     {
         Singleton<Managers>::DescribeFields(f);
         f("IsHapticEnabled", &ManagersBase::IsHapticEnabled)("SplashScreen", &ManagersBase::SplashScreen)(
-            "Storage", &ManagersBase::Storage)("GameManager", &ManagersBase::GameManager)(
-            "HapticManager", &ManagersBase::HapticManager)("Analytics", &ManagersBase::Analytics)(
-            "InteractionManager", &ManagersBase::InteractionManager);
+            "RemoteSettings", &ManagersBase::RemoteSettings)("Storage", &ManagersBase::Storage)(
+            "GameManager", &ManagersBase::GameManager)("HapticManager", &ManagersBase::HapticManager)(
+            "Analytics", &ManagersBase::Analytics)("InteractionManager", &ManagersBase::InteractionManager);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "sdk/core/InputManager.h"
 #include "sdk/core/Managers.h"
 #include "sdk/core/StorageManagerBase.h"
+#include "sdk/remote/RemoteSettingsManager.h"
 #include "sdk/ui/InteractionManager.h"
 
 namespace QuorvelSDKSlim
