@@ -45,19 +45,24 @@ CLI::Validator HttpAddress()
         "URL");
 }
 
-// Accepts any finite number of seconds from 0 on.
-CLI::Validator Seconds()
+// Accepts any number in [low, high]; `kind` says so in words when the text is not one.
+CLI::Validator Number(double low, double high, std::string kind)
 {
-    const std::string kind = "a number of seconds, 0 or more";
     return CLI::Validator(
-        [kind](const std::string& text)
+        [low, high, kind](const std::string& text)
         {
             char* end = nullptr;
             const double value = std::strtod(text.c_str(), &end);
             const bool number = !text.empty() && end == text.c_str() + text.size();
-            return number && value >= 0.0 && value <= 1e9 ? std::string() : kind + ", got \"" + text + "\"";
+            return number && value >= low && value <= high ? std::string() : kind + ", got \"" + text + "\"";
         },
         kind);
+}
+
+// Accepts any finite number of seconds from 0 on.
+CLI::Validator Seconds()
+{
+    return Number(0.0, 1e9, "a number of seconds, 0 or more");
 }
 
 // Accepts a file path or an http(s) address; an address of any other scheme is refused.
@@ -109,7 +114,7 @@ std::optional<int> AppOptions::Parse(int argc, char** argv, AppOptions& out)
     cli.add_option("--bot-skill", out.botSkill,
                    "with --autoplay, how well the bot plays: 1 aims, steers and times the finish; "
                    "0 taps once per pass")
-        ->check(CLI::Range(0.f, 1.f))
+        ->check(Number(0.0, 1.0, "a number from 0 to 1"))
         ->capture_default_str();
     cli.add_option("--data-dir", out.dataDir, "folder for saved progress (default $XDG_DATA_HOME/relaykick)");
     cli.add_option("--analytics-endpoint", out.analyticsEndpoint,

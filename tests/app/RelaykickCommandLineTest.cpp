@@ -27,6 +27,8 @@ TEST(RelaykickCommandLine, MistakesStopWithOneLineSayingWhatIsExpected)
         {"--levels 0 --autoplay", R"(--levels: a whole number of at least 1, got "0")"},
         {"--frames 1.5 --headless", R"(--frames: a whole number of at least 1, got "1.5")"},
         {"--seed -1", R"(--seed: a whole number from 0 to 4294967295, got "-1")"},
+        {"--bot-skill 1.5 --autoplay", R"(--bot-skill: a number from 0 to 1, got "1.5")"},
+        {"--bot-skill 0.5", "--bot-skill sets how well the bot plays: it needs --autoplay"},
         {"--screenshot shot.png --at soon", R"(--at: a number of seconds, 0 or more, got "soon")"},
         {"--headless --levels 5", "--levels counts the bot's levels: it needs --autoplay"},
         {"--levels 5", "--levels counts the bot's levels: it needs --autoplay"},

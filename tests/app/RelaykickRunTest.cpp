@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 
 namespace
@@ -16,6 +17,21 @@ namespace
 
 using app_test::RunGame;
 using app_test::RunResult;
+
+// The summary's line of what happened in play.
+const std::regex kTallyLine(
+    R"(catches low (\d+), chest (\d+), jump (\d+); enemy jumps \d+; wins by multiplier((?: x\d+ \d+)+))");
+
+// The sum of the wins in a " x2 1 x6 3" list.
+int WinsCounted(const std::string& i_List)
+{
+    const std::regex entry(R"(x\d+ (\d+))");
+    int wins = 0;
+    for (auto it = std::sregex_iterator(i_List.begin(), i_List.end(), entry); it != std::sregex_iterator();
+         ++it)
+        wins += std::stoi((*it)[1]);
+    return wins;
+}
 
 class RelaykickRunTest : public ::testing::Test
 {
@@ -52,6 +68,11 @@ TEST_F(RelaykickRunTest, HeadlessAutoplayPlaysTheAskedLevelsAndReportsThem)
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find("levels won 2, lost 0"), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("levels started 2"), std::string::npos) << result.output;
+    // Two levels of two passes each: at least four catches, and each win counted under its multiplier.
+    std::smatch tally;
+    ASSERT_TRUE(std::regex_search(result.output, tally, kTallyLine)) << result.output;
+    EXPECT_GE(std::stoi(tally[1]) + std::stoi(tally[2]) + std::stoi(tally[3]), 4) << result.output;
+    EXPECT_EQ(WinsCounted(tally[4]), 2) << result.output;
     rk::SqliteKeyValueStore store(dataDir / "prefs.sqlite");
     // Both completions were stored, and their coins paid through the result screens.
     EXPECT_EQ(store.GetInt("HighScoreLevel"), 3);
