@@ -14,6 +14,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 
@@ -25,6 +27,15 @@ double NowSeconds()
 {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Where the game keeps what it can make again, such as the baked font; empty when there is no home.
+std::filesystem::path CacheFolder()
+{
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "relaykick";
+    const char* home = std::getenv("HOME");
+    return home && *home ? std::filesystem::path(home) / ".cache" / "relaykick" : std::filesystem::path();
 }
 } // namespace
 
@@ -41,7 +52,8 @@ AppPlatform::~AppPlatform() = default;
 void AppPlatform::OpenWindow()
 {
     m_Window = rk::Window::Create({.title = "Relay Kick"});
-    const std::shared_ptr<const rk::Font> font = rk::Font::Load();
+    // The atlas is baked once per machine: later starts read it back.
+    const std::shared_ptr<const rk::Font> font = rk::Font::Load(rk::Font::kDefaultPath, 48.0f, CacheFolder());
     auto renderer = m_Window ? rk::GlRenderer::Create(font) : nullptr;
     if (!renderer)
     {

@@ -1,6 +1,7 @@
 #include "engine/render/Font.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/FontAtlasFile.h"
 
 #include <stb_truetype.h>
 
@@ -68,7 +69,8 @@ struct RawGlyph
 
 } // namespace
 
-std::shared_ptr<Font> Font::Load(const std::string& path, float bakeSize)
+std::shared_ptr<Font> Font::Load(const std::string& path, float bakeSize,
+                                 const std::filesystem::path& cacheFolder)
 {
     std::ifstream file(path, std::ios::binary);
     std::shared_ptr<Font> font(new Font());
@@ -79,11 +81,16 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float bakeSize)
         RK_LOG_ERROR("Font: cannot read a TrueType font from {}", path);
         return nullptr;
     }
+    font->m_BakeSize = bakeSize;
+    if (!cacheFolder.empty() && FontAtlasFile::Read(cacheFolder, *font))
+        return font;
     if (!font->Bake(bakeSize))
     {
         RK_LOG_ERROR("Font: {} has no glyphs for Latin text", path);
         return nullptr;
     }
+    if (!cacheFolder.empty() && !FontAtlasFile::Write(cacheFolder, *font))
+        RK_LOG_WARN("Font: cannot keep the baked atlas in {}", cacheFolder.string());
     return font;
 }
 

@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,8 +43,10 @@ public:
     // The bold sans-serif font the game's UI uses.
     static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-    // Loads the TrueType file at `path` and bakes it at `bakeSize` pixels; null (logged) on failure.
-    static std::shared_ptr<Font> Load(const std::string& path = kDefaultPath, float bakeSize = 48.0f);
+    // Loads the TrueType file at `path` and bakes it at `bakeSize` pixels; null (logged) on failure. With a
+    // `cacheFolder`, the bake is read from there when an earlier run left it, and left there otherwise.
+    static std::shared_ptr<Font> Load(const std::string& path = kDefaultPath, float bakeSize = 48.0f,
+                                      const std::filesystem::path& cacheFolder = {});
     // Releases the font data.
     ~Font();
     Font(const Font&) = delete;
@@ -70,6 +73,8 @@ public:
     const Glyph& GlyphFor(char32_t codepoint) const;
 
 private:
+    friend class FontAtlasFile;
+
     Font() = default;
     // Renders the glyph set as distance fields at `bakeSize` pixels and packs them into the atlas.
     bool Bake(float bakeSize);
