@@ -2,6 +2,7 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "game/config/GameConfig.h"
+#include "game/core/AdsManager.h"
 #include "game/core/AnalyticsManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
@@ -17,6 +18,7 @@ void RegisterGameCoreTypes()
     registry.RegisterComponent<StorageManager>("StorageManager");
     registry.RegisterComponent<SoundManager>("SoundManager");
     registry.RegisterComponent<AnalyticsManager>("AnalyticsManager");
+    registry.RegisterComponent<AdsManager>("AdsManager");
     registry.RegisterAsset<GameConfig>("GameConfig");
     GameConfigBase::SetLoader([]() -> GameConfigBase* { return GameConfig::Instance(); });
 }

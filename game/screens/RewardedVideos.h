@@ -1,18 +1,17 @@
 #pragma once
-// The screens' one way to rewarded videos. Until an advert network is connected the answer is that of
-// an ads manager without one: no video is loaded and a request gets no outcome.
+// The screens' one way to rewarded videos: the ads manager, unless a test plugs in its own source.
 
 #include <functional>
 #include <string>
 
-// Where the screens ask for rewarded videos; a connected network plugs in a Source.
+// Where the screens ask for rewarded videos.
 class RewardedVideos
 {
 public:
-    // Outcome callback: exactly one of success and failure comes once the video closes.
+    // Outcome callback: exactly one of success and failure comes once the video is over.
     using Callback = std::function<void()>;
 
-    // A provider of rewarded videos.
+    // A provider of rewarded videos other than the ads manager.
     class Source
     {
     public:
@@ -23,14 +22,14 @@ public:
         virtual void ShowRewardVideo(Callback i_Success, Callback i_Fail, const std::string& i_Placement) = 0;
     };
 
-    // Whether a rewarded video is ready (never, without a source).
+    // Whether a rewarded video is ready.
     static bool IsRewardVideoLoaded();
-    // Requests a video; without a source nothing is shown and no callback comes.
+    // Requests a video; a refused request (none loaded, adverts off) gets no callback.
     static void ShowRewardVideo(Callback i_Success, Callback i_Fail, const std::string& i_Placement);
-    // Plugs in a provider (null: none); it is dropped when the world is torn down.
+    // Plugs in another provider (null: the ads manager again); it is dropped when the world is torn down.
     static void SetSource(Source* i_Source);
 
 private:
-    // The provider, or null.
+    // The plugged-in provider, or null for the ads manager.
     static inline Source* s_Source = nullptr;
 };

@@ -2,10 +2,10 @@
 // The callback list of one advert outcome: an immutable list swapped in atomically, shared by reference
 // between event records, empty at creation.
 
+#include "engine/core/AtomicSharedPtr.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 
-#include <atomic>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -24,9 +24,9 @@ public:
     using Callback = std::function<void(Args...)>;
 
     // An empty list.
-    AdCallbackList() : m_List(EmptyList()) {}
+    AdCallbackList() { m_List.store(EmptyList()); }
     // A list sharing `other`'s entries.
-    AdCallbackList(const AdCallbackList& other) : m_List(other.m_List.load()) {}
+    AdCallbackList(const AdCallbackList& other) { m_List.store(other.m_List.load()); }
     // Shares `other`'s entries (a snapshot of the reference, not a copy of the entries).
     AdCallbackList& operator=(const AdCallbackList& other)
     {
@@ -163,7 +163,7 @@ private:
     }
 
     // The entries; replaced as a whole, never edited in place.
-    std::atomic<std::shared_ptr<const List>> m_List;
+    rk::AtomicSharedPtr<const List> m_List;
 };
 
 } // namespace QuorvelSDKSlim

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Fields.h"
+#include "sdk/ads/AdsInterstitialPreview.h"
 #include "sdk/ads/BannerEvents.h"
 #include "sdk/ads/IMediationNetwork.h"
 #include "sdk/ads/InterstitialEvents.h"
@@ -20,7 +21,6 @@ namespace QuorvelSDKSlim
 {
 
 class AdsManager;
-class AdsInterstitialPreview;
 class StorageManagerBase;
 
 // Waits for the remote configuration (or a time-out), starts the adapter, shows the banner, keeps an
@@ -149,10 +149,10 @@ public:
         using B = AdsManagerBase;
         Singleton<AdsManager>::DescribeFields(f);
         f("AdsAlwaysAvailableInEditor", &B::AdsAlwaysAvailableInEditor)("AutoShowBanner", &B::AutoShowBanner)(
-            "BannerDelayStart", &B::BannerDelayStart)("RemoteConfigTimeoutSeconds",
-                                                      &B::RemoteConfigTimeoutSeconds)(
-            "ShowInterstitialPreview", &B::ShowInterstitialPreview)("IMediationNetwork",
-                                                                    &B::IMediationNetwork);
+            "BannerDelayStart", &B::BannerDelayStart)(
+            "RemoteConfigTimeoutSeconds", &B::RemoteConfigTimeoutSeconds)("ShowInterstitialPreview",
+                                                                          &B::ShowInterstitialPreview)(
+            "AdsInterstitialPreview", &B::AdsInterstitialPreview)("IMediationNetwork", &B::IMediationNetwork);
     }
 
 protected:

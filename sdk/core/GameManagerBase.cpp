@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "sdk/ads/AdsManagerBase.h"
 #include "sdk/analytics/AnalyticsManagerBase.h"
 #include "sdk/core/DebugVariablesEditorBase.h"
 #include "sdk/core/GameConfigBase.h"
@@ -43,6 +44,13 @@ AnalyticsManagerBase* Analytics()
 {
     Managers* managers = Managers::Instance();
     return managers ? managers->Analytics.Get() : nullptr;
+}
+
+// The holder's ads manager, or null when the scene has none.
+AdsManagerBase* Ads()
+{
+    Managers* managers = Managers::Instance();
+    return managers ? managers->Ads.Get() : nullptr;
 }
 } // namespace
 
@@ -135,6 +143,8 @@ void GameManagerBase::UnPauseGame()
 
 void GameManagerBase::LevelLoaded()
 {
+    if (AdsManagerBase* ads = Ads())
+        ads->LevelLoaded();
     if (AnalyticsManagerBase* analytics = Analytics())
         analytics->LevelLoaded();
     OnLevelLoaded.Invoke();
@@ -161,6 +171,8 @@ void GameManagerBase::LevelCompleted()
         storage->SetGameWonSessionAttempts(storage->GameWonSessionAttempts() + 1);
     if (AnalyticsManagerBase* analytics = Analytics())
         analytics->LevelCompleted();
+    if (AdsManagerBase* ads = Ads())
+        ads->LevelCompleted();
     OnLevelCompleted.Invoke();
 }
 
@@ -186,6 +198,8 @@ void GameManagerBase::LevelFailedNoContinue()
         storage->SetGameOverSessionAttempts(storage->GameOverSessionAttempts() + 1);
     if (AnalyticsManagerBase* analytics = Analytics())
         analytics->LevelFailed();
+    if (AdsManagerBase* ads = Ads())
+        ads->LevelFailed();
     OnLevelFailedNoContinue.Invoke();
 }
 

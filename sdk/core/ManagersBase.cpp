@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "sdk/ads/AdsManagerBase.h"
 #include "sdk/analytics/AnalyticsManagerBase.h"
 #include "sdk/core/GameManagerBase.h"
 #include "sdk/core/GameSettings.h"
@@ -34,6 +35,7 @@ void ManagersBase::Reset()
 {
     FillFromChildren(*gameObject(), SplashScreen);
     FillFromChildren(*gameObject(), RemoteSettings);
+    FillFromChildren(*gameObject(), Ads);
     FillFromChildren(*gameObject(), Storage);
     FillFromChildren(*gameObject(), GameManager);
     FillFromChildren(*gameObject(), HapticManager);

@@ -7,6 +7,7 @@
 namespace QuorvelSDKSlim
 {
 
+class AdsManagerBase;
 class AnalyticsManagerBase;
 class HapticManager;
 class InteractionManager;
@@ -32,6 +33,8 @@ public:
     rk::Ref<QuorvelSDKSlim::RemoteSettingsManager> RemoteSettings;
     // The analytics manager (set in the scene).
     rk::Ref<AnalyticsManagerBase> Analytics;
+    // The ads manager (set in the scene).
+    rk::Ref<AdsManagerBase> Ads;
     // The storage manager (set in the scene).
     rk::Ref<StorageManagerBase> Storage;
     // The game manager (set in the scene).
@@ -56,7 +59,8 @@ public:
     {
         Singleton<Managers>::DescribeFields(f);
         f("IsHapticEnabled", &ManagersBase::IsHapticEnabled)("SplashScreen", &ManagersBase::SplashScreen)(
-            "RemoteSettings", &ManagersBase::RemoteSettings)("Storage", &ManagersBase::Storage)(
+            "RemoteSettings",
+            &ManagersBase::RemoteSettings)("Ads", &ManagersBase::Ads)("Storage", &ManagersBase::Storage)(
             "GameManager", &ManagersBase::GameManager)("HapticManager", &ManagersBase::HapticManager)(
             "Analytics", &ManagersBase::Analytics)("InteractionManager", &ManagersBase::InteractionManager);
     }

@@ -1,6 +1,7 @@
 #include "sdk/core/SdkCoreTypes.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "sdk/ads/AdsManagerBase.h"
 #include "sdk/analytics/AnalyticsManagerBase.h"
 #include "sdk/core/GameManagerBase.h"
 #include "sdk/core/GameSettings.h"
