@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/platform/DeviceInfo.h"
 #include "sdk/ads/AdsManagerBase.h"
 #include "sdk/ads/IAdNetworkError.h"
@@ -11,6 +12,7 @@
 #include "sdk/core/Managers.h"
 #include "sdk/core/StorageManagerBase.h"
 #include "sdk/remote/FirebaseRemoteConfig.h"
+#include "sdk/remote/FirebaseRemoteConfigBase.h"
 #include "sdk/remote/RemoteSettingsManager.h"
 #include "sdk/ui/InteractionManager.h"
 #include "sdk/ui/RateUsPopUp.h"
@@ -121,6 +123,14 @@ services::AnalyticsServiceHub& AnalyticsManagerBase::Services()
 void AnalyticsManagerBase::OnWakeEvent()
 {
     Singleton<AnalyticsManager>::OnWakeEvent();
+    // A run without a connected backend is a build without its SDK: nobody would ever raise the ready
+    // signal, so with the flag set the launch event would never go out.
+    if (IsFirebaseAnalyticsEnabled() && !FirebaseRemoteConfigBase::Backend())
+    {
+        AnalyticsServices = WithoutFlag(AnalyticsServices, eAnalyticsServices::Firebase);
+        RK_LOG_INFO(
+            "analytics: no remote-configuration backend connected; the launch event is not held for it");
+    }
     InitAnalyticServices();
 }
 

@@ -4,7 +4,9 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Prefab.h"
 #include "game/registration/AllTypes.h"
+#include "sdk/remote/FirebaseRemoteConfigBase.h"
 #include "services/analytics/AnalyticsServiceHub.h"
+#include "services/remoteconfig/RemoteConfigBackend.h"
 
 #include <filesystem>
 #include <memory>
@@ -53,11 +55,18 @@ AnalyticsWorld::AnalyticsWorld()
 AnalyticsWorld::~AnalyticsWorld()
 {
     services::AnalyticsServiceHub::Install(nullptr);
+    QuorvelSDKSlim::FirebaseRemoteConfigBase::ConnectBackend(nullptr);
 }
 
 void AnalyticsWorld::Load(const AnalyticsWorldOptions& options, const std::function<void()>& beforeWake)
 {
     services::AnalyticsServiceHub::Current().AppEvents().SetAppIds(options.appIds);
+    if (options.withBackend)
+        QuorvelSDKSlim::FirebaseRemoteConfigBase::ConnectBackend(
+            std::make_shared<services::RemoteConfigBackend>(
+                services::RemoteConfigOptions{},
+                [](const services::RemoteConfigOptions&, const std::atomic<bool>&)
+                { return services::RemoteConfigResult{}; }));
     world.BeginLoadBatch();
     rk::GameObject* holder = world.CreateGameObject("Managers");
     managers = holder->AddComponent<QuorvelSDKSlim::Managers>();

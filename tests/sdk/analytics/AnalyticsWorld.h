@@ -32,6 +32,8 @@ struct AnalyticsWorldOptions
     std::vector<std::string> appIds;
     // Give the holder the game's interaction manager with its rate-us popup.
     bool withRateUs = false;
+    // Connect a remote-configuration backend (one whose fetch finds nothing) before the managers wake.
+    bool withBackend = true;
 };
 
 // Builds the managers in their own world on an in-memory store with fresh in-memory services.

@@ -61,6 +61,17 @@ TEST(AnalyticsLaunch, WaitsForTheBackendsReadySignal)
     EXPECT_EQ(LaunchAppEvents().size(), 1u);
 }
 
+TEST(AnalyticsLaunch, WithoutAConnectedBackendItIsNotHeldForOne)
+{
+    AnalyticsWorld w;
+    AnalyticsWorldOptions options;
+    options.withBackend = false;
+    w.Load(options);
+    EXPECT_FALSE(w.analytics->IsFirebaseAnalyticsEnabled());
+    w.Wait(2.1f);
+    EXPECT_EQ(LaunchAppEvents().size(), 1u);
+}
+
 TEST(AnalyticsLaunch, CarriesTheStoredCountersInEveryService)
 {
     AnalyticsWorld w;
