@@ -101,6 +101,41 @@ std::optional<std::string> RowOf(const std::string& service, const std::string& 
     return row.dump();
 }
 
+// A batch turned into table rows, with the lines that became rows and the count of those that could not.
+struct PreparedBatch
+{
+    std::string rows;
+    std::vector<const std::string*> events;
+    std::uint64_t skipped = 0;
+};
+
+// The rows of `batch` (read from byte `start` of `file`); damaged lines from byte `warnFrom` on are
+// reported, the ones before were reported when the batch was first tried.
+PreparedBatch Prepare(const std::string& service, const std::filesystem::path& file, const Batch& batch,
+                      std::uint64_t start, std::uint64_t warnFrom)
+{
+    PreparedBatch prepared;
+    std::uint64_t position = start;
+    for (const std::string& line : batch.lines)
+    {
+        if (const auto row = RowOf(service, line))
+        {
+            prepared.rows += *row;
+            prepared.rows += '\n';
+            prepared.events.push_back(&line);
+        }
+        else
+        {
+            ++prepared.skipped;
+            if (position >= warnFrom)
+                RK_LOG_WARN("analytics: {} byte {}: not an event (cut off or damaged); it is not uploaded",
+                            file.string(), position);
+        }
+        position += line.size() + 1;
+    }
+    return prepared;
+}
+
 } // namespace
 
 OutboxUploader::OutboxUploader(std::string service, std::filesystem::path outboxFile, std::string endpoint,
@@ -225,39 +260,18 @@ bool OutboxUploader::Sleep(std::chrono::milliseconds delay)
 bool OutboxUploader::ShipOneBatch(ClickHouseHttp& http, bool& shippedAny)
 {
     const std::uint64_t start = m_Acked.load();
-    Batch batch = ReadBatch(m_OutboxFile, start, m_Policy.maxBatchEvents);
+    const Batch batch = ReadBatch(m_OutboxFile, start, m_Policy.maxBatchEvents);
     if (batch.lines.empty())
         return true;
-    std::string rows;
-    std::vector<const std::string*> valid;
-    std::uint64_t position = start;
-    std::uint64_t skipped = 0;
-    for (const std::string& line : batch.lines)
-    {
-        if (const auto row = RowOf(m_Service, line))
-        {
-            rows += *row;
-            rows += '\n';
-            valid.push_back(&line);
-        }
-        else
-        {
-            ++skipped;
-            if (position >= m_WarnedUpTo)
-                RK_LOG_WARN("analytics: {} byte {}: not an event (cut off or damaged); it is not uploaded",
-                            m_OutboxFile.string(), position);
-        }
-        position += line.size() + 1;
-    }
+    const PreparedBatch prepared = Prepare(m_Service, m_OutboxFile, batch, start, m_WarnedUpTo);
     m_WarnedUpTo = std::max(m_WarnedUpTo, batch.end);
-    if (valid.empty())
+    if (prepared.events.empty())
     {
         StoreAckedPosition(batch.end);
-        std::lock_guard lock(m_Mutex);
-        m_Progress.skipped += skipped;
+        Count(prepared.skipped, 0, true);
         return true;
     }
-    const ClickHouseHttp::Answer answer = http.InsertJsonEachRow(m_Table, rows);
+    const ClickHouseHttp::Answer answer = http.InsertJsonEachRow(m_Table, prepared.rows);
     if (!answer.Ok() && !answer.Refused())
     {
         if (!m_OutageReported)
@@ -272,13 +286,18 @@ bool OutboxUploader::ShipOneBatch(ClickHouseHttp& http, bool& shippedAny)
         RK_LOG_INFO("analytics: {} uploads work again", m_Service);
     m_OutageReported = false;
     if (answer.Refused())
-        SetAside(valid, answer);
+        SetAside(prepared.events, answer);
     StoreAckedPosition(batch.end);
     shippedAny = true;
+    Count(prepared.skipped, prepared.events.size(), answer.Ok());
+    return true;
+}
+
+void OutboxUploader::Count(std::uint64_t skipped, std::uint64_t events, bool uploaded)
+{
     std::lock_guard lock(m_Mutex);
     m_Progress.skipped += skipped;
-    (answer.Ok() ? m_Progress.uploaded : m_Progress.setAside) += valid.size();
-    return true;
+    (uploaded ? m_Progress.uploaded : m_Progress.setAside) += events;
 }
 
 void OutboxUploader::SetAside(const std::vector<const std::string*>& lines,

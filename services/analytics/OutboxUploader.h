@@ -65,6 +65,8 @@ private:
     void Run();
     // Ships one batch; false when the attempt failed and must be retried after a wait.
     bool ShipOneBatch(ClickHouseHttp& http, bool& shippedAny);
+    // Adds to the counters: `skipped` damaged lines, `events` uploaded (or set aside when not `uploaded`).
+    void Count(std::uint64_t skipped, std::uint64_t events, bool uploaded);
     // Appends a refused batch to the set-aside file and says so in the log once.
     void SetAside(const std::vector<const std::string*>& lines, const ClickHouseHttp::Answer& answer);
     // Stores the acknowledged position durably (write, sync, rename).
