@@ -13,6 +13,8 @@
 #include "game/gameplay/GameplayCoreTypes.h"
 #include "game/gameplay/GameplayWorldTypes.h"
 #include "game/screens/GameScreenTypes.h"
+#include "sdk/ads/AdAdapterShellTypes.h"
+#include "sdk/ads/MAXMediationTypes.h"
 #include "sdk/core/SdkCoreTypes.h"
 #include "sdk/core/SdkPoolTypes.h"
 #include "sdk/debug/SdkDebugTypes.h"
@@ -36,6 +38,8 @@ void RegisterAllTypes()
     QuorvelSDKSlim::RegisterSdkDebugTypes();
     QuorvelSDKSlim::RegisterSdkRemoteTypes();
     QuorvelSDKSlim::RegisterSdkUiTypes();
+    QuorvelSDKSlim::RegisterAdAdapterShellTypes();
+    QuorvelSDKSlim::RegisterMAXMediationTypes();
     QuorvelSDKSlim::RegisterGameCoreTypes();
     RegisterGameplayCoreTypes();
     RegisterGameplayWorldTypes();
