@@ -13,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/store/SqliteKeyValueStore.h"
 #include "engine/tween/TweenManager.h"
+#include "game/autoplay/AdvertTally.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/core/StorageManager.h"
 #include "game/gameplay/PlayTally.h"
@@ -73,6 +74,7 @@ GameApp::~GameApp()
     // The world's systems use the window's context: tear the world down first. The store closes with it,
     // writing what it still holds.
     m_Bot.reset();
+    m_AdvertTally.reset();
     m_RemoteConfig.reset();
     m_World.reset();
     m_Platform.reset();
@@ -229,6 +231,7 @@ void GameApp::ConnectRemoteConfig()
 void GameApp::WatchGame()
 {
     GameManagerBase::OnLevelStarted.Subscribe(this, [this] { ++m_LevelsStarted; });
+    m_AdvertTally = std::make_unique<AdvertTally>();
     rk::SceneManager::Of(*m_World).loadFailed.Subscribe(this,
                                                         [this](const std::string& error)
                                                         {
@@ -329,6 +332,8 @@ void GameApp::PrintSummary() const
     std::cout << "relaykick: levels won " << won << ", lost " << lost << "; coins " << coins << "; time "
               << m_World->time().time << " s\n";
     std::cout << "relaykick: levels started " << m_LevelsStarted << '\n';
+    if (m_AdvertTally)
+        std::cout << "relaykick: " << m_AdvertTally->SummaryLine() << '\n';
     PrintPlayTally();
 }
 

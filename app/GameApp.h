@@ -9,6 +9,7 @@
 #include <string>
 
 class AppPlatform;
+class AdvertTally;
 class AutoplayBot;
 
 namespace rk
@@ -78,6 +79,8 @@ private:
     std::unique_ptr<QuorvelSDKSlim::RemoteConfigConnection> m_RemoteConfig;
     std::unique_ptr<AppPlatform> m_Platform;
     std::unique_ptr<AutoplayBot> m_Bot;
+    // The run's advert outcomes, for the summary; it ends before the world.
+    std::unique_ptr<AdvertTally> m_AdvertTally;
     long long m_FramesRun = 0;
     // Times the game reached Playing.
     int m_LevelsStarted = 0;

@@ -56,6 +56,8 @@ constexpr int kWelcomeFrames = 25;
 // The least skilled aim misses sideways by up to this many units and glances this many frames longer.
 constexpr float kWorstAimMistake = 9.f;
 constexpr int kSlowestExtraFrames = 40;
+// Share of revive offers the bot takes with a rewarded video.
+constexpr double kReviveChance = 0.5;
 // From this skill on the bot leads a swinging target instead of aiming at the middle of its swing.
 constexpr float kPatientSkill = 0.75f;
 // The swing's pace is read from a sample at least this far off its middle; the throw's speed from at
@@ -145,9 +147,7 @@ bool AutoplayBot::HandleMenus()
     }
     if (ScreenControls::IsOpen("Revive Button"))
     {
-        Lift();
-        if (!(ScreenControls::IsTappable("Revive Button") && TapIfVisible("Revive Button")))
-            TapIfVisible("No Thanks Button");
+        OnReviveOffer();
         return true;
     }
     if (ScreenControls::IsOpen("Tap To Restart"))
@@ -160,6 +160,19 @@ bool AutoplayBot::HandleMenus()
         return true;
     }
     return false;
+}
+
+void AutoplayBot::OnReviveOffer()
+{
+    Lift();
+    // A player takes the video on some offers only; the choice is drawn once per offer.
+    if (!m_TakesRevive)
+        m_TakesRevive = std::bernoulli_distribution(kReviveChance)(m_Random);
+    const bool tapped = (*m_TakesRevive && ScreenControls::IsTappable("Revive Button") &&
+                         TapIfVisible("Revive Button")) ||
+                        TapIfVisible("No Thanks Button");
+    if (tapped)
+        m_TakesRevive.reset();
 }
 
 void AutoplayBot::OnWelcome()

@@ -1,6 +1,7 @@
 #pragma once
 // A bot that plays the game through the pointer alone, as a player would: it taps through the menus
-// (start, settings once per run, the reward or "No Thanks" after a win, restart after a loss), drags
+// (start, settings once per run, the rewarded claim when a video is loaded or "No Thanks" after a win,
+// the revive video on a seeded share of offers, restart after a loss), drags
 // sideways to turn the kicker or carrier towards the next receiver, releases to throw, drags to steer
 // the ball in flight and aims the last throw at a finish target. It reads only what is on screen: the
 // menus' controls and the positions of the teammates, the ball and the targets, projected with the
@@ -57,6 +58,8 @@ private:
 
     // Answers whatever menu is open; false when none is and the level is being played.
     bool HandleMenus();
+    // On the revive screen: takes the video on a seeded share of offers (when one is loaded), else declines.
+    void OnReviveOffer();
     // On the welcome screen: visits the settings once per run, then taps to start.
     void OnWelcome();
     // Counts the level's outcome the first time its result screen is seen.
@@ -110,6 +113,8 @@ private:
 
     Phase m_Phase = Phase::Observing;
     bool m_OutcomeSeen = false;
+    // Whether the open revive offer is taken; drawn when the offer is first seen.
+    std::optional<bool> m_TakesRevive;
     // The settings screen was opened and closed once this run.
     bool m_SettingsVisited = false;
     // Frames to leave the pointer alone after a tap, while the menus react.
