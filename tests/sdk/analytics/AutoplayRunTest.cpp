@@ -151,4 +151,25 @@ TEST_F(AutoplayRun, AttributionHearsNothingWithItsSwitchesOff)
         EXPECT_NE(line.value("kind", ""), "event") << line.dump();
 }
 
+TEST(AutoplayRunWithRemoteConfig, ReportsTheFetchedConfigVersionAndLaunchesAfterTheBackend)
+{
+    app_test::ScratchFolder folder;
+    const std::filesystem::path remote = folder.Path() / "remote.json";
+    std::ofstream(remote) << R"({"ConfigVersion":"0.2"})";
+    const app_test::RunResult result =
+        app_test::RunGame("--headless --autoplay --levels 1 --seed 1 --data-dir " + folder.Arg() +
+                          " --remote-config " + remote.string());
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    std::vector<std::string> app;
+    for (const Json& line : Lines(folder.Path() / "analytics" / "app-events.jsonl"))
+        if (line.value("kind", "") == "event" && !line.value("name", "").starts_with("Level"))
+            app.push_back(line["name"]);
+    EXPECT_EQ(app, (std::vector<std::string>{"ConfigVersion", "LogAppLaunchEvent"}));
+    std::vector<std::string> design;
+    for (const Json& line : Lines(folder.Path() / "analytics" / "design.jsonl"))
+        if (line.value("kind", "") == "dimension")
+            design.push_back(line["value"]);
+    EXPECT_EQ(design, std::vector<std::string>{"ConfigVersion_0.2"});
+}
+
 } // namespace
