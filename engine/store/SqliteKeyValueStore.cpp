@@ -11,6 +11,10 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+#include <string>
+#include <type_traits>
+#include <variant>
 #endif
 
 namespace rk
@@ -29,9 +33,45 @@ void PersistCommit()
             Module.rkPersist();
     });
 }
+
+// The page is shown every value the file holds, as read at opening and as committed (kind -1: deleted),
+// so that it can show or check saved progress without reading the database.
+void ShowToPage(std::string_view key, const std::optional<StoreValue>& value)
+{
+    const std::string keyText(key);
+    std::string text;
+    if (value)
+        text = std::visit(
+            [](const auto& held)
+            {
+                if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::string>)
+                    return held;
+                else
+                    return std::to_string(held);
+            },
+            *value);
+    const int kind = value ? static_cast<int>(value->index()) : -1;
+    EM_ASM(
+        {
+            if (Module.rkStoreValue)
+                Module.rkStoreValue(UTF8ToString($0), $1, UTF8ToString($2));
+        },
+        keyText.c_str(), kind, text.c_str());
+}
+
+void ShowClearedToPage()
+{
+    EM_ASM({
+        if (Module.rkStoreCleared)
+            Module.rkStoreCleared();
+    });
+}
 #else
 // The file system itself holds the commit.
 void PersistCommit() {}
+// Only a page watches the values.
+void ShowToPage(std::string_view, const std::optional<StoreValue>&) {}
+void ShowClearedToPage() {}
 #endif
 // Marks our files, so a foreign SQLite database found under the store's name is not mistaken for ours.
 constexpr std::int32_t kApplicationId = 0x524b4b56;
@@ -286,6 +326,10 @@ std::optional<std::string> SqliteKeyValueStore::CommitUnsaved()
             sqlite3_exec(m_Db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         return reason;
     }
+    if (m_ClearAllUnsaved)
+        ShowClearedToPage();
+    for (const auto& [key, value] : m_Unsaved)
+        ShowToPage(key, value);
     m_Unsaved.clear();
     m_ClearAllUnsaved = false;
     PersistCommit();
@@ -480,7 +524,9 @@ std::optional<SqliteKeyValueStore::OpenFailure> SqliteKeyValueStore::LoadCache()
         std::optional<StoreValue> value = ColumnValue(raw, 1);
         if (!value)
             return OpenFailure{true, "a row of unknown type"};
-        m_Cache.Write(ColumnText(raw, 0), std::move(*value));
+        std::string key = ColumnText(raw, 0);
+        ShowToPage(key, value);
+        m_Cache.Write(std::move(key), std::move(*value));
     }
     return code == SQLITE_DONE ? std::nullopt : std::optional(FailureOf(code));
 }
