@@ -8,7 +8,10 @@ RUN_ARGS ?=
 GENERATOR = $(if $(shell command -v ninja),-G Ninja,)
 generator_for = $(if $(wildcard $(1)/CMakeCache.txt),,$(GENERATOR))
 
-.PHONY: deps configure build run test test-release test-asan test-tsan bench clean
+.PHONY: deps configure build run test test-release test-asan test-tsan bench clean web serve-web test-web
+# The browser version lives in its own folder; make test plays it too once it has been built.
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8080
 
 deps:
 	@bash scripts/install-deps
@@ -37,7 +40,19 @@ test-tsan: deps
 	@cmake -S . -B $(TSAN_BUILD) $(call generator_for,$(TSAN_BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRK_TSAN=ON -DRK_BENCH=OFF >/dev/null
 	@cmake --build $(TSAN_BUILD) -j $(JOBS) --target threaded_tests
 
-test: test-release test-asan test-tsan
+test: test-release test-asan test-tsan $(if $(wildcard $(WEB_BUILD)/relaykick.wasm),test-web,)
+
+# The game in a phone's browser (WebAssembly + WebGL 2): installs emscripten and Chromium on first use.
+web:
+	@bash web/build.sh $(WEB_BUILD)
+
+serve-web: web
+	@echo "serving $(WEB_BUILD) on http://127.0.0.1:$(WEB_PORT)/"
+	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD) $(WEB_PORT)
+
+# Headless Chromium plays the page by touch and restarts to find the progress kept.
+test-web: web
+	node --experimental-websocket --no-warnings tests/web/page_test.mjs $(WEB_BUILD)
 
 bench: build
 	@for b in $$(find $(BUILD)/bench -type f -name 'bench_*' -perm -u+x | sort); do $$b; done
