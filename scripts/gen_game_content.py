@@ -583,6 +583,7 @@ def game_scene(level_count):
         {"prefab": "ui/HUD.json"},
         {"name": "MenuManager", "components": [{"type": "MenuManager"}]},
         {"prefab": "ui/Screens.json"},
+        {"prefab": "ui/Ads.json"},
         {"name": "Progress", "components": [{"type": "ProgressManager",
                                              "m_Slider": "@HUD/HUD Display/Top Bar/Progress:Slider"}]},
         {"name": "PoolManager",

@@ -14,6 +14,7 @@
 #include "game/gameplay/GameplayWorldTypes.h"
 #include "game/screens/GameScreenTypes.h"
 #include "sdk/ads/AdAdapterShellTypes.h"
+#include "sdk/ads/AdsScreensTypes.h"
 #include "sdk/ads/MAXMediationTypes.h"
 #include "sdk/core/SdkCoreTypes.h"
 #include "sdk/core/SdkPoolTypes.h"
@@ -38,6 +39,7 @@ void RegisterAllTypes()
     QuorvelSDKSlim::RegisterSdkDebugTypes();
     QuorvelSDKSlim::RegisterSdkRemoteTypes();
     QuorvelSDKSlim::RegisterSdkUiTypes();
+    QuorvelSDKSlim::RegisterAdsScreensTypes();
     QuorvelSDKSlim::RegisterAdAdapterShellTypes();
     QuorvelSDKSlim::RegisterMAXMediationTypes();
     QuorvelSDKSlim::RegisterGameCoreTypes();
