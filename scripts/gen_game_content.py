@@ -519,6 +519,15 @@ def sound_manager():
                          source("GameEffects"), source("InterfaceEffects")]}
 
 
+def ads_manager():
+    """The ads manager with its network adapter; it waits 4 s for the remote configuration."""
+    network = {"name": "MAXMediation", "components": [{"type": "MAXMediation"}],
+               "children": [{"name": kind, "components": [{"type": kind}]}
+                            for kind in ("MAXBanner", "MAXInterstitial", "MAXRewardVideo")]}
+    return {"name": "Ads", "components": [{"type": "AdsManager", "RemoteConfigTimeoutSeconds": 4}],
+            "children": [network]}
+
+
 def game_scene(level_count):
     sky = {"top": [0.26, 0.58, 0.98], "horizon": [0.8, 0.92, 1.0], "bottom": [0.62, 0.75, 0.88],
            "fogStart": 90, "fogEnd": 260}
@@ -526,6 +535,7 @@ def game_scene(level_count):
         {"name": "Managers", "components": [{"type": "Managers", "IsHapticEnabled": True,
                                               "SplashScreen": "@Managers/SplashScreen:SplashScreenManager",
                                               "RemoteSettings": "@Managers/RemoteSettings:RemoteSettingsManager",
+                                              "Ads": "@Managers/Ads:AdsManager",
                                               "Storage": "@Managers/Storage:StorageManager",
                                               "GameManager": "@Managers/GameManager:GameManager",
                                               "HapticManager": "@Managers/HapticManager:HapticManager",
@@ -538,6 +548,7 @@ def game_scene(level_count):
                       # The stored level counts from 1, as the player sees it, so it is reported as stored.
                       {"name": "Analytics", "components": [{"type": "AnalyticsManager",
                                                             "IsCurrentLevelZeroBased": False}]},
+                      ads_manager(),
                       {"name": "GameManager", "components": [{"type": "GameManager"}]},
                       {"name": "HapticManager", "components": [{"type": "HapticManager"}]},
                       {"name": "MainThreadDispatcher", "components": [{"type": "MainThreadDispatcher"}]},

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedPointer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Text.h"
 #include "game/autoplay/ScreenControls.h"
 #include "game/autoplay/ScreenView.h"
 #include "game/gameplay/BallManager.h"
@@ -100,8 +101,29 @@ void AutoplayBot::Tick()
         --m_TapCooldown;
         return;
     }
-    if (!HandleMenus())
+    if (!WatchAdvert() && !HandleMenus())
         Play();
+}
+
+bool AutoplayBot::WatchAdvert()
+{
+    // Nothing under a full-screen advert or its countdown can be played or tapped.
+    if (ScreenControls::IsOpen("AdsInterstitialPreview/Root"))
+    {
+        Lift();
+        return true;
+    }
+    if (!ScreenControls::IsOpen("Ad Veil"))
+        return false;
+    Lift();
+    // A video is watched until its reward is granted, an interstitial until it may be closed; creatives
+    // that close themselves are simply waited out.
+    const rk::GameObject* countdown = ScreenControls::Visible("Ad Countdown");
+    const rk::Text* text = countdown ? countdown->GetComponent<rk::Text>() : nullptr;
+    const bool isOver = text && (text->GetText().empty() || text->GetText() == "Reward granted");
+    if (isOver && ScreenControls::IsTappable("Ad Close"))
+        TapIfVisible("Ad Close");
+    return true;
 }
 
 void AutoplayBot::ObserveBall()

@@ -56,6 +56,8 @@ private:
         InFlight,
     };
 
+    // Waits out a full-screen advert (closing it once it has played to the end); false when none is up.
+    bool WatchAdvert();
     // Answers whatever menu is open; false when none is and the level is being played.
     bool HandleMenus();
     // On the revive screen: takes the video on a seeded share of offers (when one is loaded), else declines.
