@@ -524,7 +524,9 @@ def ads_manager():
     network = {"name": "MAXMediation", "components": [{"type": "MAXMediation"}],
                "children": [{"name": kind, "components": [{"type": kind}]}
                             for kind in ("MAXBanner", "MAXInterstitial", "MAXRewardVideo")]}
-    return {"name": "Ads", "components": [{"type": "AdsManager", "RemoteConfigTimeoutSeconds": 4}],
+    return {"name": "Ads",
+            "components": [{"type": "AdsManager", "RemoteConfigTimeoutSeconds": 4,
+                            "AdsInterstitialPreview": "@AdsCanvas/AdsInterstitialPreview:AdsInterstitialPreview"}],
             "children": [network]}
 
 
