@@ -16,6 +16,7 @@
 #include <signal.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <random>
 #include <set>
 #include <sstream>
@@ -98,6 +99,9 @@ TEST(GameKillSoakTest, KilledRunsLoseNoRecordedEventAndCountNoneTwice)
     int damaged = 0;
     const std::multiset<std::string> recorded = RecordedIds(analytics, damaged);
     const std::multiset<std::string> stored = StoredIds(server, table);
+    std::cout << kills << " kills: " << recorded.size() << " events recorded, " << stored.size()
+              << " in the table once each, " << server.QueryNumber("SELECT count() FROM " + table)
+              << " rows before merging, " << damaged << " damaged lines\n";
     ASSERT_FALSE(recorded.empty()) << "the game recorded no analytics event";
     EXPECT_EQ(std::set<std::string>(recorded.begin(), recorded.end()).size(), recorded.size())
         << "an event id was recorded twice";
