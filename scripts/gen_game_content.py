@@ -43,6 +43,7 @@ FIRST_PASS_LENGTH = 62.0
 TARGET_HEIGHT = 3.2
 END_FLOOR_SCALE = [STREET_WIDTH + 10, 1, FINISH_DISTANCE + 24]
 END_FLOOR_AHEAD = FINISH_DISTANCE / 2 + 6
+END_FLOOR_DROP = 0.03
 
 
 def hex_color(text):
@@ -295,8 +296,10 @@ def level_document(plan):
         children.append({"name": "SideCubes", "children": cubes})
 
     children += finish_row(name, end_z, positions[-1][0])
+    # The finish platform overlaps the last street piece; a hair lower, the two never fight over depth.
     children.append({"name": "EndFloorPose", "transform": {
-        "position": rounded([positions[-1][0], -0.5, end_z + END_FLOOR_AHEAD]), "scale": END_FLOOR_SCALE}})
+        "position": rounded([positions[-1][0], -0.5 - END_FLOOR_DROP, end_z + END_FLOOR_AHEAD]),
+        "scale": END_FLOOR_SCALE}})
 
     return {"format": 1, "objects": [{
         "name": name,
