@@ -123,8 +123,10 @@ void FirebaseRemoteConfigBase::SetDefaults()
     ForEachValue(
         [this](const auto& i_Value)
         {
+            // A scene that gives two values one key keeps the first; the game goes on rather than stop.
             if (!ConfigDefaults.emplace(i_Value.Key, i_Value.Value()).second)
-                throw std::logic_error("remote config: the key \"" + i_Value.Key + "\" is registered twice");
+                RK_LOG_ERROR("remote config: the key \"{}\" is registered twice; the later value is skipped",
+                             i_Value.Key);
         });
 }
 

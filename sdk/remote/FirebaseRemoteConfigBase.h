@@ -82,7 +82,7 @@ public:
 
     // Defaults, then the device flush, then a diagnostic summary of the defaults.
     virtual void OnWake();
-    // Records every value's key and current value; `ConfigDefaults` must be empty.
+    // Records every value's key and current value; a key already recorded is an error, logged and skipped.
     virtual void SetDefaults();
     // The backend reported itself ready.
     virtual void OnFirebaseInitialized() {}

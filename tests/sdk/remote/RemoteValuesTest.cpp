@@ -1,11 +1,11 @@
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/FieldReadContext.h"
+#include "engine/scene/FieldTable.h"
 #include "sdk/remote/FirebaseFloatValue.h"
 #include "sdk/remote/FirebaseRemoteConfig.h"
 
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 using QuorvelSDKSlim::FirebaseBoolValue;
 using QuorvelSDKSlim::FirebaseFloatValue;
@@ -139,11 +139,31 @@ TEST_F(RemoteValuesTest, AFreshDeviceReadsEveryDefaultAndStoresOnlyTheFlushLabel
     EXPECT_EQ(config.FetchTimeSpanHours, 6);
 }
 
-TEST_F(RemoteValuesTest, RecordingTheDefaultsTwiceIsAnError)
+TEST_F(RemoteValuesTest, AKeyRecordedTwiceKeepsItsFirstValue)
 {
     FirebaseRemoteConfig config;
     config.SetDefaults();
-    EXPECT_THROW(config.SetDefaults(), std::logic_error);
+    PlayerPrefs::SetInt("MaxContinueAmount", 6);
+    EXPECT_NO_THROW(config.SetDefaults());
+    EXPECT_EQ(config.ConfigDefaults.size(), kDefaults.size());
+    EXPECT_EQ(config.ConfigDefaults.at("MaxContinueAmount"), 1);
+}
+
+TEST_F(RemoteValuesTest, TheSceneCanChangeKeysAndDefaults)
+{
+    FirebaseRemoteConfig config;
+    rk::FieldReadContext context("scene");
+    rk::FieldTable<FirebaseRemoteConfig>::Read(
+        {{"FlushDeviceConfig", "3"},
+         {"MaxContinueAmount", {{"m_DefaultValue", 2}}},
+         {"IsBannerEnabled", {{"Key", "BannerOn"}, {"m_DefaultValue", true}}}},
+        config, context);
+    EXPECT_EQ(config.FlushDeviceConfig, "3");
+    EXPECT_EQ(config.MaxContinueAmount.Value(), 2);
+    EXPECT_TRUE(config.IsBannerEnabled.Value());
+    config.IsBannerEnabled.SetValue(false);
+    EXPECT_EQ(PlayerPrefs::GetInt("BannerOn", -1), 0);
+    EXPECT_FALSE(PlayerPrefs::HasKey("IsBannerEnabled"));
 }
 
 TEST_F(RemoteValuesTest, AStoredValueHoldsAcrossLaunchesWithTheSameFlushLabel)
