@@ -78,15 +78,27 @@ TEST(DesignEventServiceTest, RecordsEachOperationInItsShape)
     EXPECT_EQ(lines[7]["message"], "Load Error: boom");
 }
 
-TEST(DesignEventServiceTest, AnIdTheServiceWouldRefuseIsStillRecorded)
+TEST(DesignEventServiceTest, AnIdTheServiceWouldRefuseIsRecordedAndADevelopmentBuildSaysWhy)
 {
     for (const bool developmentBuild : {true, false})
     {
         DesignEventService service(MemoryConfig(developmentBuild));
+        ::testing::internal::CaptureStdout();
         service.AddDesignEvent("a:b:c:d:e:f:g", 1.f);
+        service.AddDesignEvent("LevelStarted:LevelId:01", 0.f);
+        const std::string log = ::testing::internal::GetCapturedStdout();
         const auto lines = ParseLines(service.Outbox().RecordedLines());
-        ASSERT_EQ(lines.size(), 1u);
+        ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[0]["id"], "a:b:c:d:e:f:g");
+        EXPECT_EQ(log.find("LevelStarted"), std::string::npos) << log;
+        if (developmentBuild)
+            EXPECT_NE(
+                log.find(
+                    "\"a:b:c:d:e:f:g\" would be refused by a design-event service: 7 colon-separated parts"),
+                std::string::npos)
+                << log;
+        else
+            EXPECT_EQ(log.find("a:b:c:d:e:f:g"), std::string::npos) << log;
     }
 }
 
