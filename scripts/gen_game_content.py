@@ -28,6 +28,7 @@ PASTELS = [[1.0, 0.72, 0.6], [0.55, 0.9, 0.82], [0.8, 0.7, 1.0], [1.0, 0.92, 0.5
 BALL_MASS = 1.414
 PASS_LENGTH = 55.0
 STREET_WIDTH = 12.0
+STREET_COLOUR = [0.44, 0.47, 0.58]
 BUILDING_COUNT = 64
 FLOOR_PIECE_COUNT = 16
 FINISH_DISTANCE = 30.0
@@ -440,8 +441,9 @@ def buildings():
 
 
 def floor_pieces():
-    return [box("FloorPiece%d" % k, [0, -0.5, 0], [1, 1, 1], [0.42, 0.45, 0.56] if k % 2 else [0.46, 0.49, 0.6],
-                LAYER_FLOOR, extra=None) | {"active": False} for k in range(FLOOR_PIECE_COUNT)]
+    # One colour for every piece: neighbouring pieces overlap at the players, in one plane.
+    return [box("FloorPiece%d" % k, [0, -0.5, 0], [1, 1, 1], STREET_COLOUR, LAYER_FLOOR, extra=None)
+            | {"active": False} for k in range(FLOOR_PIECE_COUNT)]
 
 
 def end_floor():

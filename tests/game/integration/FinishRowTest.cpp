@@ -1,5 +1,6 @@
 // The finish row as a player meets it, on the real levels: rings that never touch while they swing,
-// a swing wider than a ring, the rare multipliers at the edges, and a bot whose skill shows.
+// a swing wider than a ring, the rare multipliers at the edges, floors that never share a face, and a
+// bot whose skill shows.
 
 #include "GameSceneFixture.h"
 
@@ -8,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/PointerState.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/core/GameManager.h"
 #include "game/gameplay/Level.h"
@@ -15,10 +17,13 @@
 #include "game/gameplay/ObstacleMover.h"
 #include "game/gameplay/PlayTally.h"
 
+#include <glm/gtx/string_cast.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace
@@ -33,7 +38,8 @@ protected:
     std::vector<ObstacleMover*> Targets() const
     {
         std::vector<ObstacleMover*> targets;
-        for (ObstacleMover* target : Levels()->CurrentLevel->gameObject()->GetComponentsInChildren<ObstacleMover>())
+        for (ObstacleMover* target :
+             Levels()->CurrentLevel->gameObject()->GetComponentsInChildren<ObstacleMover>())
             if (!target->m_IsLastOne)
                 targets.push_back(target);
         std::sort(targets.begin(), targets.end(),
@@ -93,6 +99,74 @@ TEST_P(FinishRowOnLevel, RingsSwingWiderThanThemselvesAndNeverTouch)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FinishRowOnLevel, ::testing::Values(1, 7, 12));
+
+// The floor's footprint on the ground: the corners of a unit box posed by `i_Pose`.
+std::vector<glm::vec2> Footprint(const rk::Transform& i_Pose)
+{
+    std::vector<glm::vec2> corners;
+    for (const glm::vec2 corner :
+         {glm::vec2(-0.5f, -0.5f), glm::vec2(0.5f, -0.5f), glm::vec2(0.5f, 0.5f), glm::vec2(-0.5f, 0.5f)})
+    {
+        const glm::vec3 world = i_Pose.localToWorldMatrix() * glm::vec4(corner.x, 0.f, corner.y, 1.f);
+        corners.emplace_back(world.x, world.z);
+    }
+    return corners;
+}
+
+// Whether two convex footprints overlap, by separating axes.
+bool Overlap(const std::vector<glm::vec2>& i_A, const std::vector<glm::vec2>& i_B)
+{
+    for (const auto* shape : {&i_A, &i_B})
+        for (std::size_t i = 0; i < shape->size(); ++i)
+        {
+            const glm::vec2 edge = (*shape)[(i + 1) % shape->size()] - (*shape)[i];
+            const glm::vec2 axis(-edge.y, edge.x);
+            auto project = [&axis](const std::vector<glm::vec2>& i_Shape)
+            {
+                float low = 1e9f, high = -1e9f;
+                for (const glm::vec2& p : i_Shape)
+                {
+                    low = std::min(low, glm::dot(p, axis));
+                    high = std::max(high, glm::dot(p, axis));
+                }
+                return std::pair(low, high);
+            };
+            const auto [aLow, aHigh] = project(i_A);
+            const auto [bLow, bHigh] = project(i_B);
+            if (aHigh <= bLow + 1e-3f || bHigh <= aLow + 1e-3f)
+                return false;
+        }
+    return true;
+}
+
+class LevelFloors : public FinishRowTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(LevelFloors, FloorsOfTwoColoursNeverShareATopFaceWhereTheyOverlap)
+{
+    LoadAtLevel(GetParam());
+    const Level& level = *Levels()->CurrentLevel;
+    auto top = [](const rk::Transform& i_Pose) { return i_Pose.position().y + i_Pose.localScale().y * 0.5f; };
+    const rk::Transform& finish = *level.EndFloor;
+    // Two faces in one plane flicker in stripes as the depth buffer picks one or the other; the street's
+    // pieces are all one colour, so only the finish platform must keep off their plane.
+    for (const auto& piece : level.FloorTransforms)
+    {
+        if (!Overlap(Footprint(*piece), Footprint(finish)))
+            continue;
+        EXPECT_GT(std::abs(top(*piece) - top(finish)), 0.02f) << piece->gameObject()->name;
+    }
+    std::set<std::string> streetColours;
+    for (rk::MeshRenderer* renderer : world.FindObjectsOfType<rk::MeshRenderer>(true))
+    {
+        if (renderer->gameObject()->name.rfind("FloorPiece", 0) == 0)
+            streetColours.insert(glm::to_string(renderer->color()));
+    }
+    EXPECT_EQ(streetColours.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelFloors, ::testing::Range(1, 13));
 
 TEST_F(FinishRowTest, TheRareMultipliersSitAtTheRowsEdges)
 {
