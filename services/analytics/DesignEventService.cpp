@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace services
@@ -32,6 +33,13 @@ std::optional<std::string> WhyPartIsRefused(const std::string& part, int index)
         return fmt::format("part {} (\"{}\") holds '{}', outside letters, digits, space and -_.()!?", index,
                            part, *bad);
     return std::nullopt;
+}
+
+// A whole value as a JSON integer (0, not 0.0), any other as a floating number.
+nlohmann::ordered_json JsonNumber(float value)
+{
+    const bool whole = std::isfinite(value) && std::trunc(value) == value && std::fabs(value) < 9.0e15f;
+    return whole ? nlohmann::ordered_json(static_cast<std::int64_t>(value)) : nlohmann::ordered_json(value);
 }
 
 } // namespace
@@ -71,7 +79,7 @@ void DesignEventService::RecordDesignEvent(const std::string& eventId, const flo
 {
     nlohmann::ordered_json event = {{"kind", "design"}, {"id", eventId}};
     if (value)
-        event["value"] = *value;
+        event["value"] = JsonNumber(*value);
     Record(std::move(event));
     if (!IsDevelopmentBuild())
         return;

@@ -50,19 +50,24 @@ TEST(DesignEventServiceTest, RecordsEachOperationInItsShape)
     service.AddDesignEvent("LevelStarted:LevelId:01", 0.f);
     service.AddDesignEvent("ad_show:interstitial:LevelLoad");
     service.AddDesignEvent("LogAppLaunchEvent:GameLaunchCount:3", 7.f);
+    service.AddDesignEvent("Ratio", 0.25f);
     service.AddProgressionEvent(ProgressionStatus::Start, "01");
     service.AddProgressionEvent(ProgressionStatus::Complete, "01");
     service.AddProgressionEvent(ProgressionStatus::Fail, "100");
     service.SetCustomDimension01("ConfigVersion_0.1");
     service.LogException("Load Error: boom", "at Load()");
 
-    const auto lines = ParseLines(service.Outbox().RecordedLines());
-    ASSERT_EQ(lines.size(), 8u);
+    auto lines = ParseLines(service.Outbox().RecordedLines());
+    ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[0]["kind"], "design");
     EXPECT_EQ(lines[0]["id"], "LevelStarted:LevelId:01");
     EXPECT_EQ(lines[0]["value"], 0);
     EXPECT_FALSE(lines[1].contains("value"));
     EXPECT_EQ(lines[2]["value"], 7);
+    // Whole values are written as integers ("value":0), others keep their fraction.
+    EXPECT_NE(service.Outbox().RecordedLines()[0].find(R"("value":0,)"), std::string::npos);
+    EXPECT_DOUBLE_EQ(lines[3]["value"].get<double>(), 0.25);
+    lines.erase(lines.begin() + 3);
     const char* statuses[] = {"start", "complete", "fail"};
     for (int i = 0; i < 3; ++i)
     {
