@@ -24,13 +24,15 @@ int StoredCoins()
 AdvertTally::AdvertTally()
 {
     AdsManagerBase::InterstitialEventsGlobal.ShownEvent.Subscribe(this, [this](const std::string&)
-                                                                  { ++m_Counts.interstitialsShown; });
+                                                                  { OnInterstitialShown(); });
     AdsManagerBase::RewardVideoEventsGlobal.CloseEvent.Subscribe(
         this, [this](const std::string& i_Placement, bool i_IsRVSuccess)
         { OnRewardVideoClosed(i_Placement, i_IsRVSuccess); });
     StorageManagerBase::OnCoinsAmountChanged.Subscribe(this, [this](int i_Coins)
                                                        { OnCoinsAmountChanged(i_Coins); });
     GameManagerBase::OnGameReset.Subscribe(this, [this] { OnGameReset(); });
+    GameManagerBase::OnLevelCompleted.Subscribe(this, [this] { ++m_LevelsEnded; });
+    GameManagerBase::OnLevelFailedNoContinue.Subscribe(this, [this] { ++m_LevelsEnded; });
 }
 
 AdvertTally::~AdvertTally()
@@ -39,15 +41,26 @@ AdvertTally::~AdvertTally()
     AdsManagerBase::RewardVideoEventsGlobal.CloseEvent.Unsubscribe(this);
     StorageManagerBase::OnCoinsAmountChanged.Unsubscribe(this);
     GameManagerBase::OnGameReset.Unsubscribe(this);
+    GameManagerBase::OnLevelCompleted.Unsubscribe(this);
+    GameManagerBase::OnLevelFailedNoContinue.Unsubscribe(this);
 }
 
 std::string AdvertTally::SummaryLine() const
 {
     std::ostringstream line;
-    line << "interstitials shown " << m_Counts.interstitialsShown << "; rewarded videos watched "
-         << m_Counts.rewardVideosWatched << " (claims " << m_Counts.rewardedClaims << ") paying "
-         << m_Counts.rewardCoins << " coins";
+    line << "interstitials shown " << m_Counts.interstitialsShown;
+    for (std::size_t i = 0; i < m_Counts.interstitialsAfterLevel.size(); ++i)
+        line << (i == 0 ? " (after levels " : ", ") << m_Counts.interstitialsAfterLevel[i]
+             << (i + 1 == m_Counts.interstitialsAfterLevel.size() ? ")" : "");
+    line << "; rewarded videos watched " << m_Counts.rewardVideosWatched << " (claims "
+         << m_Counts.rewardedClaims << ") paying " << m_Counts.rewardCoins << " coins";
     return line.str();
+}
+
+void AdvertTally::OnInterstitialShown()
+{
+    ++m_Counts.interstitialsShown;
+    m_Counts.interstitialsAfterLevel.push_back(m_LevelsEnded);
 }
 
 void AdvertTally::OnRewardVideoClosed(const std::string& i_Placement, bool i_IsRVSuccess)

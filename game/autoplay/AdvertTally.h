@@ -3,6 +3,7 @@
 // rewarded claims paid. The run summary prints it; it follows the global outcome records.
 
 #include <string>
+#include <vector>
 
 // Counts one world's advert outcomes from its construction on; subscribes on creation, leaves on destruction.
 class AdvertTally
@@ -13,6 +14,8 @@ public:
     {
         // Interstitials the network reported displayed.
         int interstitialsShown = 0;
+        // For each of them, how many levels had ended (won or lost for good) before it.
+        std::vector<int> interstitialsAfterLevel;
         // Rewarded videos watched to the reward.
         int rewardVideosWatched = 0;
         // Of those, the completion screen's multiplied claims.
@@ -38,7 +41,11 @@ private:
     void OnCoinsAmountChanged(int i_CoinsAmount);
     // The claim's payment ends with the level.
     void OnGameReset() { m_IsClaimPaying = false; }
+    // An interstitial was displayed.
+    void OnInterstitialShown();
 
+    // Levels ended so far, won or lost for good.
+    int m_LevelsEnded = 0;
     Counts m_Counts;
     // A watched claim's coins are being credited.
     bool m_IsClaimPaying = false;
