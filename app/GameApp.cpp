@@ -84,11 +84,12 @@ GameApp::~GameApp()
 
 int GameApp::Run()
 {
-    if (!FindAssets())
+    if (!FindAssets() || !ReadAdsConfig())
         return 1;
     SetUpWorld();
-    if (!PlanRun() || !ConnectAdNetwork())
+    if (!PlanRun())
         return 1;
+    ConnectAdNetwork();
     InstallStore();
     WatchGame();
     ConnectRemoteConfig();
@@ -185,19 +186,25 @@ void GameApp::InstallAnalyticsServices()
     services::AnalyticsServiceHub::Install(std::make_unique<services::AnalyticsServiceHub>(config));
 }
 
-bool GameApp::ConnectAdNetwork()
+bool GameApp::ReadAdsConfig()
 {
-    services::AdNetworkSystem::Options options;
     try
     {
         if (!m_Options.adsConfig.empty())
-            options.config = services::AdNetworkConfig::LoadFile(m_Options.adsConfig);
+            m_AdsConfig = services::AdNetworkConfig::LoadFile(m_Options.adsConfig);
+        return true;
     }
     catch (const services::AdNetworkConfigError& error)
     {
         std::cerr << "relaykick: --ads-config " << error.what() << '\n';
         return false;
     }
+}
+
+void GameApp::ConnectAdNetwork()
+{
+    services::AdNetworkSystem::Options options;
+    options.config = m_AdsConfig;
     options.seed = m_Options.seed;
     // Nobody is there to press a creative's close control in a headless or bot run.
     options.selfClosing = m_Platform->IsHeadless() || m_BotPlays;
@@ -209,7 +216,6 @@ bool GameApp::ConnectAdNetwork()
         options.glContext = window->NativeContext();
     }
     services::AdNetworkSystem::Install(*m_World, std::move(options));
-    return true;
 }
 
 void GameApp::InstallStore()

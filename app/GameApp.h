@@ -3,6 +3,7 @@
 
 #include "app/AppOptions.h"
 #include "app/DataFolder.h"
+#include "services/adnet/AdNetworkConfig.h"
 
 #include <memory>
 #include <optional>
@@ -44,9 +45,11 @@ private:
     bool PlanRun();
     // Takes the data folder the plan asks for, falling back to a temporary one where that is harmless.
     bool TakeDataFolder();
-    // Installs the local ad network as --ads-config describes it; false (with one line naming the file and
-    // the field) when that file cannot be used.
-    bool ConnectAdNetwork();
+    // Reads the file --ads-config names; false (with one line naming the file and the field) when it cannot
+    // be used.
+    bool ReadAdsConfig();
+    // Installs the local ad network with that configuration, for this run's window or headless clock.
+    void ConnectAdNetwork();
     // Installs the analytics services: records in the data folder, uploads where --analytics-endpoint says.
     void InstallAnalyticsServices();
     void InstallStore();
@@ -68,6 +71,8 @@ private:
     void PrintPlayTally() const;
 
     AppOptions m_Options;
+    // The local ad network's behaviour, from --ads-config or its defaults.
+    services::AdNetworkConfig m_AdsConfig;
     // Whether the bot plays (asked for, or the demo when there is no display).
     bool m_BotPlays = false;
     // Levels the bot plays before the run ends (0: no limit).
