@@ -42,7 +42,7 @@ CLI::Validator HttpAddress()
             const bool http = text.rfind("http://", 0) == 0 || text.rfind("https://", 0) == 0;
             return http ? std::string() : "an http:// or https:// address, got \"" + text + "\"";
         },
-        "URL");
+        "");
 }
 
 // Accepts any number in [low, high]; `kind` says so in words when the text is not one.
@@ -122,6 +122,9 @@ std::optional<int> AppOptions::Parse(int argc, char** argv, AppOptions& out)
                    "recorded in <data folder>/analytics; `relaykick report` counts them)")
         ->type_name("URL")
         ->check(HttpAddress());
+    cli.footer(
+        "relaykick report [--data-dir DIR | --analytics-endpoint URL]: starts, completions and failures "
+        "per level from the analytics records, as a table and a PNG chart (relaykick report --help)");
     cli.add_option("--seed", out.seed, "random seed, for repeatable runs")
         ->check(WholeNumber<std::uint32_t>(0, std::numeric_limits<std::uint32_t>::max(),
                                            "a whole number from 0 to 4294967295"));
