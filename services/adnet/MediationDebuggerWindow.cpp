@@ -36,7 +36,7 @@ void MediationDebuggerWindow::Draw()
     ImGui::NewFrame();
     bool open = true;
     ImGui::SetNextWindowPos(ImVec2(16.0f, 16.0f), ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize(ImVec2(500.0f, 260.0f), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(508.0f, 260.0f), ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Mediation Debugger", &open))
     {
         ImGui::Text("SDK %s, key %s", m_Network.IsInitialized() ? "initialised" : "not initialised",
@@ -53,7 +53,8 @@ void MediationDebuggerWindow::Draw()
 void MediationDebuggerWindow::DrawUnits()
 {
     constexpr const char* kColumns[] = {"Format", "Ad unit", "State", "Placement", "Loads", "Fills", "Shows"};
-    if (!ImGui::BeginTable("Ad units", 7, ImGuiTableFlags_Borders | ImGuiTableFlags_RowBg))
+    if (!ImGui::BeginTable("Ad units", 7,
+                           ImGuiTableFlags_Borders | ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingFixedFit))
         return;
     for (const char* column : kColumns)
         ImGui::TableSetupColumn(column);

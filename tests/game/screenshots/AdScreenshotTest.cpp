@@ -66,11 +66,14 @@ protected:
             m_Game = RenderedGame::Create(*s_Window, s_Font);
         if (!m_Game)
             GTEST_SKIP() << "no OpenGL 3.3 core context can be made here";
-        // Always filled, and left on screen until the picture is taken.
+        // Always filled, and left on screen until the picture is taken; the debugger drawn in the window.
         services::AdNetworkSystem::Options options;
         options.config.rewarded.fill = 1.0;
+        options.config.interstitial.fill = 1.0;
         options.config.banner.fill = 1.0;
         options.selfClosing = false;
+        options.window = s_Window->NativeWindow();
+        options.glContext = s_Window->NativeContext();
         m_Network = &services::AdNetworkSystem::Install(m_Game->world, options).Network();
     }
 
@@ -129,6 +132,24 @@ TEST_F(AdScreenshotTest, TheBannerSitsAtTheBottomCentreAtTheBannerHeight)
     const glm::vec3 orange{0.98f, 0.55f, 0.12f};
     EXPECT_TRUE(Near(PixelAt(picture, 16, height / 2), orange)) << "no banner creative at the bottom";
     EXPECT_FALSE(Near(PixelAt(picture, 16, height + 6), orange)) << "the banner is taller than its rule";
+}
+
+TEST_F(AdScreenshotTest, TheMediationDebuggerListsTheAdUnitsOverTheGame)
+{
+    Play();
+    m_Network->LoadInterstitial("screenshot-interstitial");
+    m_Network->LoadRewardedAd("screenshot-rv");
+    m_Game->Wait(2.f);
+    const rk::Image before = Shoot("before_mediation_debugger");
+    m_Network->ShowMediationDebugger();
+    m_Game->Wait(0.2f);
+    const rk::Image picture = Shoot("mediation_debugger");
+    ASSERT_FALSE(picture.Empty());
+    // The window's dark panel near the top-left corner, where the street was.
+    const int y = picture.Height() - 220;
+    const glm::vec3 panel = PixelAt(picture, 200, y);
+    EXPECT_LT(panel.r + panel.g + panel.b, 0.45f) << "no debugger window drawn";
+    EXPECT_FALSE(Near(panel, PixelAt(before, 200, y)));
 }
 
 } // namespace
