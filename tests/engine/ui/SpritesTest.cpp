@@ -13,10 +13,10 @@ namespace ui_test
 namespace
 {
 
-const char* const kNames[] = {"Panel",   "Button",   "Circle",  "Ring",        "Coin",
-                              "Star",    "Finger",   "Logo",    "VibrationOn", "VibrationOff",
-                              "MusicOn", "MusicOff", "SoundOn", "SoundOff",    "Settings",
-                              "Close",   "Play",     "Rays",    "Knob",        "Track"};
+const char* const kNames[] = {"Panel",   "Button",   "Circle",      "Ring",         "Coin",    "Star",
+                              "Finger",  "Logo",     "VibrationOn", "VibrationOff", "MusicOn", "MusicOff",
+                              "SoundOn", "SoundOff", "Settings",    "Close",        "Play",    "Rays",
+                              "Knob",    "Track",    "StarOutline"};
 
 // What a sprite cell holds: covered pixels and how colourful the covered pixels are.
 struct CellSummary
