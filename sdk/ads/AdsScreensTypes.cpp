@@ -12,6 +12,7 @@
 #include "sdk/ads/BannerHelpManager.h"
 #include "sdk/ads/CrossPromoVid.h"
 #include "sdk/ads/VideoAdPlayer.h"
+#include "sdk/ads/VideoAdPlayerChunks.h"
 
 namespace QuorvelSDKSlim
 {
@@ -41,6 +42,7 @@ void RegisterAdsScreensTypes()
     registry.RegisterComponent<AdsDebugButtons>("AdsDebugButtons");
     registry.RegisterComponent<CrossPromoVid>("CrossPromoVid");
     registry.RegisterComponent<VideoAdPlayer>("VideoAdPlayer");
+    registry.RegisterComponent<VideoAdPlayerChunks>("VideoAdPlayerChunks");
 }
 
 } // namespace QuorvelSDKSlim
