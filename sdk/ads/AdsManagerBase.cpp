@@ -67,19 +67,19 @@ bool AdsManagerBase::IsRewardVideoRemotelyEnabled() const
 
 bool AdsManagerBase::IsInterstitialLoaded() const
 {
-    const QuorvelSDKSlim::IMediationNetwork* network = IMediationNetwork.Get();
-    const bool isNetworkReady =
-        IsAdsMediationRemotelyEnabled() && IsInit && network &&
-        const_cast<QuorvelSDKSlim::IMediationNetwork*>(network)->IsInterstitialAvailable();
-    return isNetworkReady || (rk::Application::isEditor() && AdsAlwaysAvailableInEditor) || UseDummyAds();
+    return IsFormatLoaded(&QuorvelSDKSlim::IMediationNetwork::IsInterstitialAvailable);
 }
 
 bool AdsManagerBase::IsRewardVideoLoaded() const
 {
-    const QuorvelSDKSlim::IMediationNetwork* network = IMediationNetwork.Get();
+    return IsFormatLoaded(&QuorvelSDKSlim::IMediationNetwork::IsRewardVideoAvailable);
+}
+
+bool AdsManagerBase::IsFormatLoaded(bool (QuorvelSDKSlim::IMediationNetwork::*i_IsAvailable)()) const
+{
+    QuorvelSDKSlim::IMediationNetwork* network = IMediationNetwork.Get();
     const bool isNetworkReady =
-        IsAdsMediationRemotelyEnabled() && IsInit && network &&
-        const_cast<QuorvelSDKSlim::IMediationNetwork*>(network)->IsRewardVideoAvailable();
+        IsAdsMediationRemotelyEnabled() && IsInit && network && (network->*i_IsAvailable)();
     return isNetworkReady || (rk::Application::isEditor() && AdsAlwaysAvailableInEditor) || UseDummyAds();
 }
 

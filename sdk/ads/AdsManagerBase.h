@@ -189,6 +189,9 @@ private:
     // Global rewarded-video close: a watched video counts, restarts the cool-down and skips the next
     // decision.
     void onRewardVideoClosed(const std::string& i_PlacementName, bool i_IsRVSuccess);
+    // The loaded test shared by the formats: the adapter's answer once it is ready, or always in the
+    // editor's always-available mode and with dummy ads.
+    bool IsFormatLoaded(bool (QuorvelSDKSlim::IMediationNetwork::*i_IsAvailable)()) const;
     // Whether the requests of a format may go to the adapter now.
     bool CanRequest(bool i_IsFormatRemotelyEnabled) const;
     // Hands the interstitial to the adapter, through the countdown overlay when there is one.
