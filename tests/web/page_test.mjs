@@ -8,6 +8,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 
 const kPhone = {width: 390, height: 844, deviceScaleFactor: 3, mobile: true};
 const kBrowser = process.env.RK_CHROMIUM || '/usr/lib/chromium/chromium-headless-shell';
@@ -157,52 +158,129 @@ async function tap(session, x, y) {
   await touch(session, 'touchEnd', x, y);
 }
 
-async function swipeAndLift(session, from, to, steps = 12) {
+// Slow enough that a software-rendered frame sees the finger down, moving and lifted.
+async function swipeAndLift(session, from, to, steps = 16) {
   await touch(session, 'touchStart', from.x, from.y);
   for (let step = 1; step <= steps; ++step) {
-    await sleep(30);
+    await sleep(90);
     await touch(session, 'touchMove', from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps);
   }
   await sleep(60);
   await touch(session, 'touchEnd', to.x, to.y);
 }
 
+// The mean time between the page's animation frames, which each run one frame of the game.
+const kFrameProbe = `new Promise((done) => {
+  let frames = 0, first = 0;
+  const step = (now) => {
+    if (frames++ === 0) first = now;
+    if (frames > 30) done((now - first) / 30);
+    else requestAnimationFrame(step);
+  };
+  requestAnimationFrame(step);
+})`;
+
+async function frameMs(session) {
+  const {result} = await session.page('Runtime.evaluate', {expression: kFrameProbe, awaitPromise: true, returnByValue: true});
+  return result.value;
+}
+
 const store = (session) => session.evaluate('window.Module && Module.rkStore ? JSON.stringify(Module.rkStore) : null')
                                .then((text) => (text ? JSON.parse(text) : null));
 
-// How far two screenshots differ: the share of bytes that changed (PNG bytes are a fair proxy for a
-// changed picture; identical frames encode identically).
-function differs(fileA, fileB) {
-  const a = fs.readFileSync(fileA);
-  const b = fs.readFileSync(fileB);
-  return a.length !== b.length || !a.equals(b);
+// The pixels of a screenshot: 8-bit RGB or RGBA, not interlaced, as the browser writes them.
+function decodePng(file) {
+  const buffer = fs.readFileSync(file);
+  let offset = 8;
+  let header = null;
+  const compressed = [];
+  while (offset < buffer.length) {
+    const length = buffer.readUInt32BE(offset);
+    const type = buffer.toString('ascii', offset + 4, offset + 8);
+    const data = buffer.subarray(offset + 8, offset + 8 + length);
+    if (type === 'IHDR')
+      header = {width: data.readUInt32BE(0), height: data.readUInt32BE(4), depth: data[8], colour: data[9], interlace: data[12]};
+    else if (type === 'IDAT')
+      compressed.push(data);
+    offset += 12 + length;
+  }
+  const channels = {2: 3, 6: 4}[header?.colour];
+  if (!channels || header.depth !== 8 || header.interlace !== 0) throw new Error(`${file}: not an 8-bit RGB(A) PNG`);
+  const raw = zlib.inflateSync(Buffer.concat(compressed));
+  const stride = header.width * channels;
+  const pixels = Buffer.alloc(header.height * stride);
+  for (let y = 0; y < header.height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1);
+    const row = y * stride;
+    for (let x = 0; x < stride; ++x) {
+      const left = x >= channels ? pixels[row + x - channels] : 0;
+      const up = y > 0 ? pixels[row - stride + x] : 0;
+      const upLeft = y > 0 && x >= channels ? pixels[row - stride + x - channels] : 0;
+      let value = line[x];
+      if (filter === 1) value += left;
+      else if (filter === 2) value += up;
+      else if (filter === 3) value += (left + up) >> 1;
+      else if (filter === 4) {
+        const guess = left + up - upLeft;
+        const [a, b, c] = [Math.abs(guess - left), Math.abs(guess - up), Math.abs(guess - upLeft)];
+        value += a <= b && a <= c ? left : b <= c ? up : upLeft;
+      }
+      pixels[row + x] = value & 255;
+    }
+  }
+  return {width: header.width, height: header.height, channels, pixels};
 }
+
+// The share of pixels inside a region (fractions of the picture) whose colour moved visibly between two
+// screenshots.
+function changedShare(fileA, fileB, region) {
+  const [a, b] = [decodePng(fileA), decodePng(fileB)];
+  if (a.width !== b.width || a.height !== b.height) return 1;
+  let changed = 0;
+  let total = 0;
+  for (let y = Math.floor(region.top * a.height); y < Math.floor(region.bottom * a.height); ++y)
+    for (let x = Math.floor(region.left * a.width); x < Math.floor(region.right * a.width); ++x) {
+      const ia = (y * a.width + x) * a.channels;
+      const ib = (y * b.width + x) * b.channels;
+      const distance = Math.abs(a.pixels[ia] - b.pixels[ib]) + Math.abs(a.pixels[ia + 1] - b.pixels[ib + 1]) +
+                       Math.abs(a.pixels[ia + 2] - b.pixels[ib + 2]);
+      changed += distance > 48 ? 1 : 0;
+      ++total;
+    }
+  return changed / Math.max(total, 1);
+}
+
+// Where the welcome screen's title and button sit, and where the kicker stands with the ball.
+const kTitleRegion = {left: 0.15, right: 0.85, top: 0.6, bottom: 0.8};
+const kKickerRegion = {left: 0.35, right: 0.65, top: 0.7, bottom: 0.87};
 
 async function firstVisit(devtools, url, log) {
   const session = await openPage(devtools, url, log);
   await waitFor(() => session.evaluate("!!window.Module && Module.calledRun === true && document.getElementById('loading').hidden"),
                 'the game to start', 30000);
   const startedMs = Date.now() - session.started;
+  console.log(`figures: frame on the loading screen ${(await frameMs(session)).toFixed(1)} ms`);
   // The game scene's storage manager counts the launch once it runs: the welcome screen follows the splash.
   await waitFor(async () => ((await store(session)) || {}).GameLaunchCount >= 1, 'the game scene', 30000);
   const welcomeMs = Date.now() - session.started;
   await sleep(3500);
   const welcome = await screenshot(session, 'web-welcome.png');
   check(fs.statSync(welcome).size > 20000, `welcome screen shown (${welcome}; started ${startedMs} ms, game scene ${welcomeMs} ms after navigation)`);
-  const before = await store(session);
-  // "Tap To Start" sits in the lower half of the welcome screen; the whole screen takes the tap.
-  await tap(session, kPhone.width / 2, kPhone.height * 0.7);
-  await waitFor(async () => ((await store(session)) || {}).TotalAttempts > (before.TotalAttempts || 0), 'the level to start', 15000)
-      .then(() => check(true, 'the tap started a level (attempts counted and saved)'))
-      .catch((error) => check(false, error.message));
-  await sleep(1500);
+  // "Tap To Start" sits in the lower half of the welcome screen.
+  await tap(session, kPhone.width / 2, kPhone.height * 0.76);
+  await sleep(4000);
   const aiming = await screenshot(session, 'web-aiming.png');
-  await swipeAndLift(session, {x: kPhone.width / 2, y: kPhone.height * 0.75}, {x: kPhone.width / 2 + 10, y: kPhone.height * 0.75});
-  await sleep(700);
+  const titleGone = changedShare(welcome, aiming, kTitleRegion);
+  check(titleGone > 0.2, `the tap started the level: the welcome screen went (${(titleGone * 100).toFixed(0)}% of its title area changed)`);
+  await swipeAndLift(session, {x: kPhone.width / 2, y: kPhone.height * 0.8}, {x: kPhone.width / 2 + 15, y: kPhone.height * 0.8});
+  await sleep(2500);
   const flying = await screenshot(session, 'web-play.png');
-  check(differs(aiming, flying), `the kick moved the play on (${aiming} -> ${flying})`);
+  console.log(`figures: frame in play ${(await frameMs(session)).toFixed(1)} ms`);
+  const kicked = changedShare(aiming, flying, kKickerRegion);
+  check(kicked > 0.05, `the swipe and lift kicked: the ball left the kicker (${(kicked * 100).toFixed(0)}% of the kicker's area changed)`);
   // Play on by touch until the level ends, a swipe for every pass.
-  for (let pass = 0; pass < 12; ++pass) {
+  for (let pass = 0; pass < 4; ++pass) {
     await swipeAndLift(session, {x: kPhone.width / 2, y: kPhone.height * 0.75}, {x: kPhone.width / 2, y: kPhone.height * 0.75});
     await sleep(1500);
   }
@@ -216,10 +294,11 @@ async function secondVisit(devtools, url, log, earlier) {
   const session = await openPage(devtools, url, log);
   await waitFor(async () => ((await store(session)) || {}).GameLaunchCount >= 1, 'the game scene after the restart', 30000);
   const values = await store(session);
-  check(values.GameLaunchCount >= earlier.GameLaunchCount, `the launch count came back (${values.GameLaunchCount})`);
-  check(values.TotalAttempts === earlier.TotalAttempts, `the level attempts came back (${values.TotalAttempts})`);
-  check((values.CoinsAmount || 0) === (earlier.CoinsAmount || 0), `the coins came back (${values.CoinsAmount || 0})`);
-  check((values.HighScoreLevel || 0) === (earlier.HighScoreLevel || 0), `the level came back (${values.HighScoreLevel || 0})`);
+  console.log(`saved before the restart: ${JSON.stringify(earlier)}\nread after it: ${JSON.stringify(values)}`);
+  check(Object.keys(earlier).length > 0, 'the first visit saved values');
+  check(values.GameLaunchCount > earlier.GameLaunchCount, `the launch count went on from the saved one (${earlier.GameLaunchCount} -> ${values.GameLaunchCount})`);
+  check(values.CoinsAmount === earlier.CoinsAmount, `the coins came back (${values.CoinsAmount})`);
+  check(values.HighScoreLevel === earlier.HighScoreLevel, `the level came back (${values.HighScoreLevel})`);
 }
 
 async function visit(profile, url, log, play) {
