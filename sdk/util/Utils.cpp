@@ -73,7 +73,10 @@ void Utils::OpenStorePage(const std::string& i_EventCategory, const std::string&
     if (i_GooglePlayId.empty())
         return;
     rk::Application::OpenURL(GetUrlStore(i_GooglePlayId, i_AppStoreId));
-    if (Managers* managers = Managers::Instance(); managers && managers->Analytics)
+    // A scene without the holder has no analytics to tell; making an empty holder would not change that.
+    if (Managers::IsInstanceNull())
+        return;
+    if (Managers* managers = Managers::Instance(); managers->Analytics)
         managers->Analytics->LogEvent(i_EventCategory, i_GooglePlayId);
 }
 
