@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "sdk/ads/AdsInterstitialPreview.h"
+#include "sdk/ads/AdAdapterUtils.h"
 #include "sdk/ads/AdsMediation.h"
 #include "sdk/ads/MAXMediation.h"
 #include "sdk/core/Managers.h"
@@ -352,7 +352,7 @@ void AdsManagerBase::InitMediation()
             this,
             [self]
             {
-                MainThreadDispatcher::Instance().Enqueue(
+                AdAdapterUtils::PostToMainThread(
                     [self]
                     {
                         if (self)
