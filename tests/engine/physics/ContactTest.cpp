@@ -304,5 +304,30 @@ TEST_F(ContactTest, StaticTriggerAndStaticColliderDoNotReport)
     EXPECT_TRUE(log.empty());
 }
 
+// A box resting on a box touches at several points each step; a trigger is still told once per step.
+TEST_F(ContactTest, ATriggerTouchingAtSeveralPointsIsToldOncePerStep)
+{
+    BoxCollider* floor = StaticBox("Floor", {0.f, -0.5f, 0.f}, {20.f, 1.f, 20.f});
+    Record(floor->gameObject());
+    GameObject* enemy = world.CreateGameObject("Enemy");
+    enemy->transform()->SetPosition({0.f, 0.45f, 0.f});
+    enemy->AddComponent<BoxCollider>()->isTrigger = true;
+    enemy->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    Record(enemy);
+    constexpr int kSteps = 5;
+    RunSteps(kSteps);
+    for (const std::string side : {"Enemy:Trigger%s:Floor:Untagged", "Floor:Trigger%s:Enemy:Untagged"})
+    {
+        const auto entry = [&](const char* phase)
+        {
+            std::string text = side;
+            return text.replace(text.find("%s"), 2, phase);
+        };
+        SCOPED_TRACE(side);
+        EXPECT_EQ(CountOf(log, entry("Enter")), 1);
+        EXPECT_EQ(CountOf(log, entry("Stay")), kSteps - 1);
+    }
+}
+
 } // namespace
 } // namespace rk::test

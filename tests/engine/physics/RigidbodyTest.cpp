@@ -279,5 +279,26 @@ TEST_F(RigidbodyTest, GravityCanBeChanged)
     EXPECT_GT(ball->transform()->position().x, 0.f);
 }
 
+// A kinematic body carrying only a trigger is kept out of Bullet's world; its velocity follows its moves.
+TEST_F(RigidbodyTest, AKinematicTriggerCarrierReportsTheVelocityOfItsMovesAndZeroOnceItStops)
+{
+    GameObject* enemy = world.CreateGameObject("Enemy");
+    enemy->AddComponent<BoxCollider>()->isTrigger = true;
+    Rigidbody* body = enemy->AddComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    RunSteps(2);
+    EXPECT_EQ(body->velocity(), glm::vec3(0.f));
+    for (int step = 1; step <= 3; ++step)
+    {
+        body->MovePosition({0.1f * static_cast<float>(step), 0.f, 0.f});
+        RunSteps(1);
+        EXPECT_NEAR(body->velocity().x, 0.1f / Time::fixedDeltaTime(), 1e-3f);
+    }
+    RunSteps(1);
+    EXPECT_EQ(body->velocity(), glm::vec3(0.f));
+    RunSteps(3);
+    EXPECT_EQ(body->velocity(), glm::vec3(0.f));
+}
+
 } // namespace
 } // namespace rk::test
