@@ -155,6 +155,7 @@ void InterstitialHandler::tryShowInterstitial(InterstitialType i_InterstitialTyp
     {
         // The counter stays at 0, so the next level end of this type reloads it.
         m_IsInterstitialPendingToShow = true;
+        RequestMissingInterstitial();
         return;
     }
     m_AdsManager.ShowInterstitial();
@@ -169,10 +170,23 @@ void InterstitialHandler::tryShowInterstitialTimedBased()
 
 void InterstitialHandler::showPendingInterstitial()
 {
-    if (!m_IsInterstitialPendingToShow || !CanShowNow())
+    if (!m_IsInterstitialPendingToShow)
         return;
+    if (!CanShowNow())
+    {
+        RequestMissingInterstitial();
+        return;
+    }
     m_AdsManager.ShowInterstitial();
     m_IsInterstitialPendingToShow = false;
+}
+
+void InterstitialHandler::RequestMissingInterstitial()
+{
+    // The network does not retry a failed load: without a request here a pending interstitial would
+    // wait for a load that never comes.
+    if (!m_AdsManager.IsInterstitialLoaded())
+        m_AdsManager.LoadInterstitial();
 }
 
 bool InterstitialHandler::CanShowNow() const

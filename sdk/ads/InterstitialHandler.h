@@ -69,6 +69,8 @@ private:
     void tryShowInterstitialTimedBased();
     // Shows the pending interstitial once the cool-down is over and one is loaded.
     void showPendingInterstitial();
+    // Asks for a load when nothing is loaded, so that a pending interstitial gets one to show.
+    void RequestMissingInterstitial();
     // Whether the cool-down is over and an interstitial is loaded.
     bool CanShowNow() const;
     // The counter field of a count-based type (null for the time-based type).

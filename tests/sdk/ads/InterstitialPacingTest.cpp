@@ -144,6 +144,11 @@ TEST_F(InterstitialPacingTest, ADueInterstitialWithNothingLoadedWaitsAndShowsAtT
     EXPECT_TRUE(w.ads->InterstitialHandler.IsInterstitialPendingToShow());
     EXPECT_EQ(w.ads->InterstitialHandler.InterstitialLevelCompleteCounter(), 0);
 
+    // Nothing is loaded, so each of those level ends asked for a load (the network retries none itself).
+    EXPECT_EQ(LoadsSinceStart(), 1);
+    EXPECT_TRUE(Play({false}).empty());
+    EXPECT_EQ(LoadsSinceStart(), 2);
+
     w.network->interstitialAvailable = true;
     EXPECT_EQ(Play({false}), std::vector<int>{1}); // a loss shows the pending one
     EXPECT_FALSE(w.ads->InterstitialHandler.IsInterstitialPendingToShow());
