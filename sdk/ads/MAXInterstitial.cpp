@@ -18,25 +18,28 @@ std::string MAXInterstitial::m_InterstitialAdUnitId()
 void MAXInterstitial::Initialize()
 {
     m_Sdk = &MAXMediation::Sdk();
+    // The callbacks hold the adapter weakly and the network by address (it outlives every adapter): one
+    // may still be delivered while the adapter is being destroyed.
+    const rk::Ref<MAXInterstitial> self(this);
+    services::AdNetwork* sdk = m_Sdk;
     const std::string unit = m_InterstitialAdUnitId();
     services::AdNetworkCallbacks callbacks;
     // A failed load is not reported by this adapter (and not retried).
     callbacks.interstitialLoadFailed = [](const std::string&, int) {};
-    callbacks.interstitialDisplayFailed =
-        [object = this, unit](const std::string& i_AdUnitId, int i_ErrorCode)
+    callbacks.interstitialDisplayFailed = [self, sdk, unit](const std::string& i_AdUnitId, int i_ErrorCode)
     {
         if (MAXMediation::IsOwnAdUnit(unit, i_AdUnitId, "interstitial display failed"))
-            object->OnInterstitialAdShowFailedEvent(i_AdUnitId, i_ErrorCode);
+            ShowFailed(self, *sdk, i_AdUnitId, i_ErrorCode);
     };
-    callbacks.interstitialDisplayed = [object = this, unit](const std::string& i_AdUnitId)
+    callbacks.interstitialDisplayed = [self, unit](const std::string& i_AdUnitId)
     {
         if (MAXMediation::IsOwnAdUnit(unit, i_AdUnitId, "interstitial displayed"))
-            object->OnInterstitialAdShowSucceededEvent(i_AdUnitId);
+            ShowSucceeded(self);
     };
-    callbacks.interstitialHidden = [object = this, unit](const std::string& i_AdUnitId)
+    callbacks.interstitialHidden = [self, sdk, unit](const std::string& i_AdUnitId)
     {
         if (MAXMediation::IsOwnAdUnit(unit, i_AdUnitId, "interstitial hidden"))
-            object->OnInterstitialAdClosedEvent(i_AdUnitId);
+            Closed(self, *sdk, i_AdUnitId);
     };
     m_Sdk->AddListener(this, std::move(callbacks));
 }
@@ -93,44 +96,58 @@ void MAXInterstitial::OnDestroy()
 
 void MAXInterstitial::OnInterstitialAdShowSucceededEvent(const std::string& /*i_AdUnitId*/)
 {
-    const rk::Ref<MAXInterstitial> self(this);
-    MAXMediation::PostToMainThread(
-        [self]
-        {
-            if (!self)
-                return;
-            if (self->m_InterstitialEventsDummy)
-                self->m_InterstitialEventsDummy->OnShownSuccess();
-            Utils::MuteAllAudioSources();
-        });
+    ShowSucceeded(rk::Ref<MAXInterstitial>(this));
 }
 
 void MAXInterstitial::OnInterstitialAdClosedEvent(const std::string& i_AdUnitId)
 {
-    Network().LoadInterstitial(i_AdUnitId);
-    const rk::Ref<MAXInterstitial> self(this);
-    MAXMediation::PostToMainThread(
-        [self]
-        {
-            if (!self)
-                return;
-            if (self->m_InterstitialEventsDummy)
-                self->m_InterstitialEventsDummy->OnClosed();
-            Utils::UnMuteAllAudioSources();
-        });
+    Closed(rk::Ref<MAXInterstitial>(this), Network(), i_AdUnitId);
 }
 
 void MAXInterstitial::OnInterstitialAdShowFailedEvent(const std::string& i_AdUnitId, int i_ErrorCode)
 {
-    // Posted too: the record's subscribers are main-thread code.
-    const rk::Ref<MAXInterstitial> self(this);
+    ShowFailed(rk::Ref<MAXInterstitial>(this), Network(), i_AdUnitId, i_ErrorCode);
+}
+
+void MAXInterstitial::ShowSucceeded(rk::Ref<MAXInterstitial> i_Self)
+{
     MAXMediation::PostToMainThread(
-        [self, i_AdUnitId, i_ErrorCode]
+        [i_Self]
         {
-            if (self && self->m_InterstitialEventsDummy)
-                self->m_InterstitialEventsDummy->OnShownFailed(IAdNetworkError(i_ErrorCode, i_AdUnitId));
+            if (!i_Self)
+                return;
+            if (i_Self->m_InterstitialEventsDummy)
+                i_Self->m_InterstitialEventsDummy->OnShownSuccess();
+            Utils::MuteAllAudioSources();
         });
-    Network().LoadInterstitial(i_AdUnitId);
+}
+
+void MAXInterstitial::Closed(rk::Ref<MAXInterstitial> i_Self, services::AdNetwork& i_Sdk,
+                             const std::string& i_AdUnitId)
+{
+    i_Sdk.LoadInterstitial(i_AdUnitId);
+    MAXMediation::PostToMainThread(
+        [i_Self]
+        {
+            if (!i_Self)
+                return;
+            if (i_Self->m_InterstitialEventsDummy)
+                i_Self->m_InterstitialEventsDummy->OnClosed();
+            Utils::UnMuteAllAudioSources();
+        });
+}
+
+void MAXInterstitial::ShowFailed(rk::Ref<MAXInterstitial> i_Self, services::AdNetwork& i_Sdk,
+                                 const std::string& i_AdUnitId, int i_ErrorCode)
+{
+    // Posted too: the record's subscribers are main-thread code.
+    MAXMediation::PostToMainThread(
+        [i_Self, i_AdUnitId, i_ErrorCode]
+        {
+            if (i_Self && i_Self->m_InterstitialEventsDummy)
+                i_Self->m_InterstitialEventsDummy->OnShownFailed(IAdNetworkError(i_ErrorCode, i_AdUnitId));
+        });
+    i_Sdk.LoadInterstitial(i_AdUnitId);
 }
 
 void MAXInterstitial::EnsureRecord()

@@ -1,6 +1,7 @@
 #pragma once
 // The interstitial format over the local ad network.
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Fields.h"
 #include "sdk/ads/IInterstitial.h"
 
@@ -45,11 +46,11 @@ public:
     // Stops listening to the network.
     void OnDestroy() override;
 
-    // Displayed (any thread): posts OnShownSuccess, then the mute.
+    // Displayed: posts OnShownSuccess, then the mute.
     void OnInterstitialAdShowSucceededEvent(const std::string& i_AdUnitId);
-    // Hidden (any thread): loads the next one, then posts OnClosed and the unmute.
+    // Hidden: loads the next one, then posts OnClosed and the unmute.
     void OnInterstitialAdClosedEvent(const std::string& i_AdUnitId);
-    // Display failed (any thread): posts OnShownFailed, then loads the next one.
+    // Display failed: posts OnShownFailed, then loads the next one.
     void OnInterstitialAdShowFailedEvent(const std::string& i_AdUnitId, int i_ErrorCode);
 
     // Serialised fields, in file order.
@@ -60,10 +61,16 @@ public:
     }
 
 private:
-    // The network of the world this adapter was initialised in; any thread may read it once set.
+    // The three outcomes, from any thread: they touch the adapter only through `i_Self` on the main thread.
+    static void ShowSucceeded(rk::Ref<MAXInterstitial> i_Self);
+    static void Closed(rk::Ref<MAXInterstitial> i_Self, services::AdNetwork& i_Sdk,
+                       const std::string& i_AdUnitId);
+    static void ShowFailed(rk::Ref<MAXInterstitial> i_Self, services::AdNetwork& i_Sdk,
+                           const std::string& i_AdUnitId, int i_ErrorCode);
+    // The network of the world this adapter was initialised in.
     services::AdNetwork& Network();
 
-    // Set by Initialize on the main thread, before any callback can arrive.
+    // Set by Initialize on the main thread.
     services::AdNetwork* m_Sdk = nullptr;
 
     // Keeps a record built from the global one when none was handed in.

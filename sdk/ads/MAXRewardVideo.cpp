@@ -18,31 +18,34 @@ std::string MAXRewardVideo::m_RewardVideoAdUnitId()
 void MAXRewardVideo::Initialize()
 {
     m_Sdk = &MAXMediation::Sdk();
+    // The callbacks hold the adapter weakly and the network by address (it outlives every adapter): one
+    // may still be delivered while the adapter is being destroyed.
+    const rk::Ref<MAXRewardVideo> self(this);
+    services::AdNetwork* sdk = m_Sdk;
     const std::string unit = m_RewardVideoAdUnitId();
     services::AdNetworkCallbacks callbacks;
     callbacks.rewardedLoaded = [](const std::string&) {};
     callbacks.rewardedLoadFailed = [](const std::string&, int) {};
     callbacks.rewardedClicked = [](const std::string&) {};
-    callbacks.rewardedDisplayFailed = [object = this, unit](const std::string& i_AdUnitId, int i_ErrorCode)
+    callbacks.rewardedDisplayFailed = [self, sdk, unit](const std::string& i_AdUnitId, int i_ErrorCode)
     {
         if (MAXMediation::IsOwnAdUnit(unit, i_AdUnitId, "rewarded display failed"))
-            object->OnRewardedAdFailedToDisplayEvent(i_AdUnitId, i_ErrorCode);
+            FailedToDisplay(self, *sdk, i_AdUnitId, i_ErrorCode);
     };
-    callbacks.rewardedDisplayed = [object = this, unit](const std::string& i_AdUnitId)
+    callbacks.rewardedDisplayed = [self, unit](const std::string& i_AdUnitId)
     {
         if (MAXMediation::IsOwnAdUnit(unit, i_AdUnitId, "rewarded displayed"))
-            object->OnRewardedAdDisplayedEvent(i_AdUnitId);
+            Displayed(self);
     };
-    callbacks.rewardedReceivedReward =
-        [object = this, unit](const std::string& i_AdUnitId, const services::AdReward&)
+    callbacks.rewardedReceivedReward = [self, unit](const std::string& i_AdUnitId, const services::AdReward&)
     {
         if (MAXMediation::IsOwnAdUnit(unit, i_AdUnitId, "rewarded reward received"))
-            object->OnRewardedAdReceivedRewardEvent(i_AdUnitId);
+            ReceivedReward(self);
     };
-    callbacks.rewardedHidden = [object = this, unit](const std::string& i_AdUnitId)
+    callbacks.rewardedHidden = [self, sdk, unit](const std::string& i_AdUnitId)
     {
         if (MAXMediation::IsOwnAdUnit(unit, i_AdUnitId, "rewarded hidden"))
-            object->OnRewardedAdDismissedEvent(i_AdUnitId);
+            Dismissed(self, *sdk, i_AdUnitId);
     };
     m_Sdk->AddListener(this, std::move(callbacks));
     m_Sdk->LoadRewardedAd(unit);
@@ -92,62 +95,80 @@ void MAXRewardVideo::OnDestroy()
 
 void MAXRewardVideo::OnRewardedAdDisplayedEvent(const std::string& /*i_AdUnitId*/)
 {
-    const rk::Ref<MAXRewardVideo> self(this);
-    MAXMediation::PostToMainThread(
-        [self]
-        {
-            if (!self)
-                return;
-            Utils::MuteAllAudioSources();
-            if (self->m_RewardVideoEventsDummy)
-                self->m_RewardVideoEventsDummy->OnOpened();
-        });
+    Displayed(rk::Ref<MAXRewardVideo>(this));
 }
 
 void MAXRewardVideo::OnRewardedAdReceivedRewardEvent(const std::string& /*i_AdUnitId*/)
 {
-    const rk::Ref<MAXRewardVideo> self(this);
-    MAXMediation::PostToMainThread(
-        [self]
-        {
-            if (!self)
-                return;
-            self->m_IsRVSuccess = true;
-            if (self->m_RewardVideoEventsDummy)
-                self->m_RewardVideoEventsDummy->OnSuccess();
-        });
+    ReceivedReward(rk::Ref<MAXRewardVideo>(this));
 }
 
 void MAXRewardVideo::OnRewardedAdDismissedEvent(const std::string& i_AdUnitId)
 {
-    const rk::Ref<MAXRewardVideo> self(this);
-    MAXMediation::PostToMainThread(
-        [self]
-        {
-            if (!self)
-                return;
-            if (self->m_RewardVideoEventsDummy)
-                self->m_RewardVideoEventsDummy->OnClosed(self->m_IsRVSuccess);
-            self->m_IsRVSuccess = false;
-            Utils::UnMuteAllAudioSources();
-        },
-        k_CloseDelay);
-    Network().LoadRewardedAd(i_AdUnitId);
+    Dismissed(rk::Ref<MAXRewardVideo>(this), Network(), i_AdUnitId);
 }
 
 void MAXRewardVideo::OnRewardedAdFailedToDisplayEvent(const std::string& i_AdUnitId, int i_ErrorCode)
 {
-    const rk::Ref<MAXRewardVideo> self(this);
+    FailedToDisplay(rk::Ref<MAXRewardVideo>(this), Network(), i_AdUnitId, i_ErrorCode);
+}
+
+void MAXRewardVideo::Displayed(rk::Ref<MAXRewardVideo> i_Self)
+{
     MAXMediation::PostToMainThread(
-        [self, i_AdUnitId, i_ErrorCode]
+        [i_Self]
         {
-            if (!self)
+            if (!i_Self)
                 return;
-            if (self->m_RewardVideoEventsDummy)
-                self->m_RewardVideoEventsDummy->OnFailed(IAdNetworkError(i_ErrorCode, i_AdUnitId));
+            Utils::MuteAllAudioSources();
+            if (i_Self->m_RewardVideoEventsDummy)
+                i_Self->m_RewardVideoEventsDummy->OnOpened();
+        });
+}
+
+void MAXRewardVideo::ReceivedReward(rk::Ref<MAXRewardVideo> i_Self)
+{
+    MAXMediation::PostToMainThread(
+        [i_Self]
+        {
+            if (!i_Self)
+                return;
+            i_Self->m_IsRVSuccess = true;
+            if (i_Self->m_RewardVideoEventsDummy)
+                i_Self->m_RewardVideoEventsDummy->OnSuccess();
+        });
+}
+
+void MAXRewardVideo::Dismissed(rk::Ref<MAXRewardVideo> i_Self, services::AdNetwork& i_Sdk,
+                               const std::string& i_AdUnitId)
+{
+    MAXMediation::PostToMainThread(
+        [i_Self]
+        {
+            if (!i_Self)
+                return;
+            if (i_Self->m_RewardVideoEventsDummy)
+                i_Self->m_RewardVideoEventsDummy->OnClosed(i_Self->m_IsRVSuccess);
+            i_Self->m_IsRVSuccess = false;
+            Utils::UnMuteAllAudioSources();
+        },
+        k_CloseDelay);
+    i_Sdk.LoadRewardedAd(i_AdUnitId);
+}
+
+void MAXRewardVideo::FailedToDisplay(rk::Ref<MAXRewardVideo> i_Self, services::AdNetwork& i_Sdk,
+                                     const std::string& i_AdUnitId, int i_ErrorCode)
+{
+    MAXMediation::PostToMainThread(
+        [i_Self, i_AdUnitId, i_ErrorCode]
+        {
+            if (!i_Self)
+                return;
+            if (i_Self->m_RewardVideoEventsDummy)
+                i_Self->m_RewardVideoEventsDummy->OnFailed(IAdNetworkError(i_ErrorCode, i_AdUnitId));
             Utils::UnMuteAllAudioSources();
         });
-    Network().LoadRewardedAd(i_AdUnitId);
+    i_Sdk.LoadRewardedAd(i_AdUnitId);
 }
 
 void MAXRewardVideo::EnsureRecord()

@@ -1,6 +1,7 @@
 #pragma once
 // The rewarded-video format over the local ad network.
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Fields.h"
 #include "sdk/ads/IRewardVideo.h"
 
@@ -44,23 +45,30 @@ public:
     // Stops listening to the network.
     void OnDestroy() override;
 
-    // Displayed (any thread): posts the mute, then OnOpened.
+    // Displayed: posts the mute, then OnOpened.
     void OnRewardedAdDisplayedEvent(const std::string& i_AdUnitId);
-    // Reward received (any thread): posts the reward flag, then OnSuccess.
+    // Reward received: posts the reward flag, then OnSuccess.
     void OnRewardedAdReceivedRewardEvent(const std::string& i_AdUnitId);
-    // Hidden (any thread): posts OnClosed with the flag and the unmute 0.05 s later, then loads the next one.
+    // Hidden: posts OnClosed with the flag and the unmute 0.05 s later, then loads the next one.
     void OnRewardedAdDismissedEvent(const std::string& i_AdUnitId);
-    // Display failed (any thread): posts OnFailed and the unmute, then loads the next one.
+    // Display failed: posts OnFailed and the unmute, then loads the next one.
     void OnRewardedAdFailedToDisplayEvent(const std::string& i_AdUnitId, int i_ErrorCode);
 
     // Serialised fields, in file order (none).
     static void DescribeFields(rk::Fields<MAXRewardVideo>&) {}
 
 private:
-    // The network of the world this adapter was initialised in; any thread may read it once set.
+    // The four outcomes, from any thread: they touch the adapter only through `i_Self` on the main thread.
+    static void Displayed(rk::Ref<MAXRewardVideo> i_Self);
+    static void ReceivedReward(rk::Ref<MAXRewardVideo> i_Self);
+    static void Dismissed(rk::Ref<MAXRewardVideo> i_Self, services::AdNetwork& i_Sdk,
+                          const std::string& i_AdUnitId);
+    static void FailedToDisplay(rk::Ref<MAXRewardVideo> i_Self, services::AdNetwork& i_Sdk,
+                                const std::string& i_AdUnitId, int i_ErrorCode);
+    // The network of the world this adapter was initialised in.
     services::AdNetwork& Network();
 
-    // Set by Initialize on the main thread, before any callback can arrive.
+    // Set by Initialize on the main thread.
     services::AdNetwork* m_Sdk = nullptr;
 
     // Keeps a record built from the global one when none was handed in.

@@ -50,7 +50,7 @@ AdNetwork::~AdNetwork() = default;
 
 void AdNetwork::AddListener(const void* owner, AdNetworkCallbacks callbacks)
 {
-    std::lock_guard lock(m_CallbackLock);
+    std::lock_guard lock(m_ListenersLock);
     for (auto& [key, listener] : m_Listeners)
         if (key == owner)
         {
@@ -62,7 +62,7 @@ void AdNetwork::AddListener(const void* owner, AdNetworkCallbacks callbacks)
 
 void AdNetwork::RemoveListener(const void* owner)
 {
-    std::lock_guard lock(m_CallbackLock);
+    std::lock_guard lock(m_ListenersLock);
     std::erase_if(m_Listeners, [owner](const auto& entry) { return entry.first == owner; });
 }
 
@@ -312,9 +312,11 @@ void AdNetwork::Deliver(Member member, Args... args)
     m_Worker.Post(
         [this, member, args...]
         {
-            std::lock_guard lock(m_CallbackLock);
-            // Over a copy: a callback may change the listeners.
-            const auto listeners = m_Listeners;
+            std::vector<std::pair<const void*, AdNetworkCallbacks>> listeners;
+            {
+                std::lock_guard lock(m_ListenersLock);
+                listeners = m_Listeners;
+            }
             for (const auto& [owner, listener] : listeners)
                 if (const auto& callback = listener.*member)
                     callback(args...);

@@ -39,9 +39,12 @@ public:
     AdNetwork(const AdNetwork&) = delete;
     AdNetwork& operator=(const AdNetwork&) = delete;
 
-    // Adds a listener under `owner` (replacing its earlier one); each callback it sets is called.
+    // Adds a listener under `owner` (replacing its earlier one); each callback it sets is called. No lock
+    // is held while a callback runs, so a callback may post to a queue the main thread drains under its own
+    // lock, or call the network back.
     void AddListener(const void* owner, AdNetworkCallbacks callbacks);
-    // Removes the listener of `owner`; once it returns, none of its callbacks runs any more.
+    // Removes the listener of `owner` for every later callback. One already being delivered may still run,
+    // so callbacks hold what they use by value or by weak reference, never the owner's bare address.
     void RemoveListener(const void* owner);
 
     void SetSdkKey(std::string key);
@@ -177,9 +180,8 @@ private:
     std::set<std::string> m_NoticeKeys;
     std::vector<std::string> m_Notices;
 
-    // Held while a callback runs, so removing a listener waits for it; re-entrant, so a callback may
-    // add or remove listeners itself.
-    std::recursive_mutex m_CallbackLock;
+    // Guards the listener list only; never held while a callback runs.
+    std::mutex m_ListenersLock;
     // Listeners in the order they were added, each under its owner.
     std::vector<std::pair<const void*, AdNetworkCallbacks>> m_Listeners;
     // Last member: stopped first, before anything its jobs touch is gone.

@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -235,6 +240,34 @@ TEST_F(AdNetworkTest, ARemovedListenerHearsNothingMore)
     network->Tick(2.0);
     EXPECT_TRUE(second.Lines().empty());
     EXPECT_EQ(recorder.Lines().size(), 1u);
+}
+
+TEST_F(AdNetworkTest, ListenersChangeWhileACallbackWaitsForALockTheChangerHolds)
+{
+    // As the main-thread dispatcher does: its drain holds the queue lock while actions (which may add
+    // listeners) run, and a callback's post needs that same lock.
+    std::mutex queueLock;
+    std::atomic<bool> entered = false;
+    services::AdNetworkCallbacks posting;
+    posting.interstitialLoaded = [&](const std::string&)
+    {
+        entered = true;
+        std::lock_guard post(queueLock);
+    };
+    network->AddListener(&queueLock, posting);
+    std::unique_lock drain(queueLock);
+    network->LoadInterstitial(kInterstitial);
+    network->Tick(2.0);
+    while (!entered)
+        std::this_thread::yield();
+    auto added = std::async(std::launch::async, [this] { network->AddListener(this, {}); });
+    const bool done = added.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    drain.unlock();
+    EXPECT_TRUE(done) << "adding a listener waited for a callback that waits for the adder";
+    added.wait();
+    network->RemoveListener(&queueLock);
+    network->RemoveListener(this);
+    network->WaitForCallbacks();
 }
 
 // A network that never fills banners, to watch the refresh.

@@ -36,6 +36,8 @@ NetworkRecorder::NetworkRecorder(services::AdNetwork& network) : m_Network(netwo
 NetworkRecorder::~NetworkRecorder()
 {
     m_Network.RemoveListener(this);
+    // A callback already on its way may still arrive: this recorder must outlive it.
+    m_Network.WaitForCallbacks();
 }
 
 std::vector<std::string> NetworkRecorder::Lines()
