@@ -602,6 +602,7 @@ def game_scene(level_count):
         {"name": "MenuManager", "components": [{"type": "MenuManager"}]},
         {"prefab": "ui/Screens.json"},
         {"prefab": "ui/Ads.json"},
+        {"prefab": "ui/AdsDebug.json"},
         {"name": "Progress", "components": [{"type": "ProgressManager",
                                              "m_Slider": "@HUD/HUD Display/Top Bar/Progress:Slider"}]},
         {"name": "PoolManager",

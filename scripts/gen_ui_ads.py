@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the advertising canvas (assets/ui/Ads.json) and the promoted applications (assets/ads/*.json).
+"""Writes the advertising canvases (assets/ui/Ads.json, assets/ui/AdsDebug.json) and the promoted applications
+(assets/ads/*.json).
 
 The canvas "AdsCanvas" holds, from back to front: the background behind the bottom banner, the cross-promotion
-window, the countdown shown before an interstitial, the dummy advert screens and the hidden advert test
-panel. Objects are found by name when the document loads, so these names are part of the file format:
+window, the countdown shown before an interstitial and the dummy advert screens; the canvas "AdsDebugCanvas"
+the hidden advert test panel. Objects are found by name when the document loads, so these names are part of
+the file format:
 "Root" and "Count" in the countdown; "Panel", "TestSuiteTrigger", "ToggleForceDummyAds" and the test
 buttons named after their operations ("TestShowBanner", ...) in the test panel.
 
@@ -25,6 +27,9 @@ from ui_kit import (ref_in, write_asset, BODY, BUTTON, DANGER, DIM, HEADLINE, OU
 ADS = "AdsCanvas"
 # Above the screens (10), the HUD (20) and the rate-us popup (50); below the developer aids and the splash.
 SORTING_ORDER = 800
+# The test panel is itself a developer aid: above the others (900) when opened, below the splash (1000).
+DEBUG = "AdsDebugCanvas"
+DEBUG_SORTING_ORDER = 950
 # The banner's background: a calm band the network's banner sits on.
 BANNER_BG = [0.09, 0.11, 0.24, 0.94]
 CARD = [0.09, 0.11, 0.24, 0.9]
@@ -40,15 +45,22 @@ PROMOTED = [
 ]
 CAPTIONS = ["Try our new game!", "Stack higher than ever!", "Play it free!"]
 CLIP = "video/CrossPromo.mp4"
-TEST_BUTTONS = ["TestShowBanner", "TestHideBanner", "TestFailBanner", "TestDestroyBanner", "TestLoadInterstitial",
-                "TestShowInterstitial", "TestFailInterstitial", "TestShowRewardVideo", "TestFailShowRewardVideo",
-                "ShowMediationDebugPanel"]
+# The test buttons, named after their operations, with short labels that fit them.
+TEST_BUTTONS = [("TestShowBanner", "Show Banner"), ("TestHideBanner", "Hide Banner"),
+                ("TestFailBanner", "Fail Banner"), ("TestDestroyBanner", "Destroy Banner"),
+                ("TestLoadInterstitial", "Load Inter."), ("TestShowInterstitial", "Show Inter."),
+                ("TestFailInterstitial", "Fail Inter."), ("TestShowRewardVideo", "Show Video"),
+                ("TestFailShowRewardVideo", "Fail Video"), ("ShowMediationDebugPanel", "Debugger")]
 TEST_BUTTON_SIZE = (400, 130)
 TEST_GAP = 20
 
 
 def ref(*parts, component=None):
     return ref_in(ADS, *parts, component=component)
+
+
+def debug_ref(*parts, component=None):
+    return ref_in(DEBUG, *parts, component=component)
 
 
 def quiet(component):
@@ -109,7 +121,7 @@ def dummy_screen(name, title, buttons):
         rect("Title", (0.5, 1), (0.5, 1), (0, -60), (800, 140), pivot=(0.5, 1),
              components=[quiet(text(title, HEADLINE, WHITE))]),
         rect("Note", (0.5, 0.5), (0.5, 0.5), (0, 60), (800, 120),
-             components=[quiet(text("A stand-in advert: no network is asked.", SMALL, OUTLINE, outline=None))]),
+             components=[quiet(text("A stand-in: no network is asked.", SMALL, OUTLINE, outline=None))]),
     ] + buttons)
     return stretch(name, active=False, children=[backdrop(color=[0.05, 0.06, 0.14, 0.96]), card])
 
@@ -147,9 +159,9 @@ def debug_buttons():
     rows = (len(TEST_BUTTONS) + 1) // 2
     step = TEST_BUTTON_SIZE[1] + TEST_GAP
     top = -200
-    tests = [plain_button(name, name.replace("Test", "", 1), ((i % 2 - 0.5) * (TEST_BUTTON_SIZE[0] + TEST_GAP),
-                                                              top - step * (i // 2)), TEST_BUTTON_SIZE, SECONDARY)
-             for i, name in enumerate(TEST_BUTTONS)]
+    tests = [plain_button(name, caption, ((i % 2 - 0.5) * (TEST_BUTTON_SIZE[0] + TEST_GAP), top - step * (i // 2)),
+                          TEST_BUTTON_SIZE, SECONDARY)
+             for i, (name, caption) in enumerate(TEST_BUTTONS)]
     toggle = plain_button("ToggleForceDummyAds", "Dummy ads: {0}", (0, top - step * rows),
                           (2 * TEST_BUTTON_SIZE[0] + TEST_GAP, TEST_BUTTON_SIZE[1]), PRIMARY)
     close = icon_button("Close", "Close", anchor=(1, 1), pos=(-20, -20), size=120, pivot=(1, 1),
@@ -166,13 +178,18 @@ def debug_buttons():
         stretch("Panel", active=False, children=[shield, card])])
     holder["components"].append({
         "type": "AdsDebugButtons", "ClickCounterDefault": 6, "AllowedLastClickDeltaTime": 2.0,
-        "ForceDummyAds": ref("AdsDebugButtons", "Panel", "Card", "ToggleForceDummyAds", "Label", component="Text")})
+        "ForceDummyAds": debug_ref("AdsDebugButtons", "Panel", "Card", "ToggleForceDummyAds", "Label",
+                                   component="Text")})
     return holder
 
 
 def ads_canvas():
-    return {"format": 1, "objects": [canvas(ADS, SORTING_ORDER, banner_background() + [
-        cross_promotion(), interstitial_preview(), dummy_ads(), debug_buttons()])]}
+    return {"format": 1, "objects": [
+        canvas(ADS, SORTING_ORDER, banner_background() + [cross_promotion(), interstitial_preview(), dummy_ads()])]}
+
+
+def ads_debug_canvas():
+    return {"format": 1, "objects": [canvas(DEBUG, DEBUG_SORTING_ORDER, [debug_buttons()])]}
 
 
 def promoted_application(android_id, ios_id):
@@ -184,6 +201,7 @@ def main():
     for asset, android_id, ios_id in PROMOTED:
         write_asset(asset, promoted_application(android_id, ios_id))
     write_asset("ui/Ads.json", ads_canvas())
+    write_asset("ui/AdsDebug.json", ads_debug_canvas())
 
 
 if __name__ == "__main__":

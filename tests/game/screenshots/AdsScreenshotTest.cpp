@@ -1,6 +1,7 @@
 // Pictures of the advertising screens in the real game, drawn by the OpenGL renderer offscreen (kept in
 // RK_SCREENSHOT_DIR when set): the cross-promotion window on the welcome screen with its clip playing, the
-// countdown before an interstitial, and the banner's background in play.
+// countdown before an interstitial, the banner's background in play, the dummy interstitial and the hidden
+// advert test panel of a development build.
 
 #include "RenderedGame.h"
 #include "ShownControls.h"
@@ -15,6 +16,8 @@
 #include "game/autoplay/ScreenControls.h"
 #include "sdk/ads/AdsInterstitialPreview.h"
 #include "sdk/ads/AdsManagerBase.h"
+#include "sdk/ads/AdsMediation.h"
+#include "sdk/remote/FirebaseRemoteConfigBase.h"
 
 #include <gtest/gtest.h>
 
@@ -70,8 +73,9 @@ protected:
     }
 
     // Loads the game scene on its `i_Launch`th launch and waits for the welcome screen to settle.
-    void OpenWelcome(int i_Launch)
+    void OpenWelcome(int i_Launch, bool i_Development = false)
     {
+        m_Game->world.application().isDevelopmentBuild = i_Development;
         // The storage counts this launch when it wakes.
         rk::PlayerPrefs::SetInt("GameLaunchCount", i_Launch - 1);
         m_Game->Load("scenes/Game.json");
@@ -185,6 +189,40 @@ TEST_F(AdsScreenshotTest, TheBannerBackgroundLiesAlongTheBottomInPlay)
     QuorvelSDKSlim::AdsManagerBase::BannerEventsGlobal.OnHidden();
     m_Game->Wait(0.1f);
     EXPECT_FALSE(ShownControls::BoxOf(ShownControls::Gather(*s_Font), "AdsBannerBg").has_value());
+}
+
+TEST_F(AdsScreenshotTest, ADummyInterstitialCoversTheGameUntilItsCloseIsTapped)
+{
+    OpenWelcome(1, true);
+    QuorvelSDKSlim::AdsMediation* mediation = QuorvelSDKSlim::AdsMediation::Loaded();
+    ASSERT_NE(mediation, nullptr);
+    mediation->SetForceUseDummyAdsOnDevice(true);
+    // What the adapter raises when it is asked for a dummy interstitial.
+    QuorvelSDKSlim::AdsManagerBase::InterstitialEventsGlobal.OnOpened();
+    m_Game->Wait(0.2f);
+    Shoot("dummy_interstitial");
+    ExpectOwnColour("Close Interstitial", 0.25f);
+    EXPECT_TRUE(ShownControls::BoxOf(m_Shown, "Title").has_value());
+    ASSERT_TRUE(m_Game->Tap("Close Interstitial"));
+    EXPECT_EQ(ScreenControls::Visible("InterstitialScreen"), nullptr);
+    mediation->SetForceUseDummyAdsOnDevice(false);
+}
+
+TEST_F(AdsScreenshotTest, SixTapsInTheCornerOpenTheAdvertTestPanel)
+{
+    OpenWelcome(1, true);
+    QuorvelSDKSlim::AdsMediation::RemoteConfig().IsTestSuiteEnabled.SetToDefaultValue(true, true);
+    // The trigger is a clear 120-unit square in the top-left corner: 60 pixels on the 540 x 960 screen.
+    for (int tap = 0; tap < 6; ++tap)
+        m_Game->TapAt({30.f, 930.f});
+    m_Game->Wait(0.2f);
+    ASSERT_NE(ScreenControls::Visible("TestShowBanner"), nullptr);
+    Shoot("ads_test_panel");
+    ExpectOwnColour("TestShowInterstitial", 0.25f);
+    EXPECT_TRUE(ShownControls::BoxOf(m_Shown, "ToggleForceDummyAds").has_value());
+    ASSERT_TRUE(m_Game->Tap("Close"));
+    EXPECT_EQ(ScreenControls::Visible("TestShowBanner"), nullptr);
+    QuorvelSDKSlim::AdsMediation::RemoteConfig().IsTestSuiteEnabled.SetToDefaultValue(false, true);
 }
 
 } // namespace
