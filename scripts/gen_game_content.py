@@ -29,6 +29,11 @@ BALL_MASS = 1.414
 PASS_LENGTH = 55.0
 STREET_WIDTH = 12.0
 STREET_COLOUR = [0.44, 0.47, 0.58]
+# The plinth a teammate throws from; wide enough that he stays on it while he runs for a catch.
+PLINTH_FROM_LEVEL = 4
+PLINTH_HEIGHT = 1.2
+PLINTH_SIZE = 7.0
+PLINTH_COLOUR = [0.95, 0.7, 0.45]
 BUILDING_COUNT = 64
 FLOOR_PIECE_COUNT = 16
 FINISH_DISTANCE = 30.0
@@ -230,8 +235,15 @@ def level_document(plan):
     for i, (x, z) in enumerate(positions[1:]):
         child = "Teammate%d" % i
         heading = math.degrees(math.atan2(positions[i][0] - x, positions[i][1] - z))
+        # From a middle level on one teammate throws from a plinth: his pass arrives high, and his
+        # receiver jumps for it.
+        raised = plan.number >= PLINTH_FROM_LEVEL and i == 1 + plan.number % 2 and i < plan.teammates - 1
+        y = 1 + (PLINTH_HEIGHT if raised else 0)
         children.append({"prefab": "prefabs/Teammate.json", "name": child,
-                         "transform": {"position": rounded([x, 1, z]), "rotation": [0, round(heading, 2), 0]}})
+                         "transform": {"position": rounded([x, y, z]), "rotation": [0, round(heading, 2), 0]}})
+        if raised:
+            children.append(box("Plinth%d" % i, [x, PLINTH_HEIGHT / 2, z], [PLINTH_SIZE, PLINTH_HEIGHT, PLINTH_SIZE],
+                                PLINTH_COLOUR, LAYER_WALL, collider=False))
         players.append("%s/%s:PlayerController" % (at, child))
 
     poses, tiles = [], []
