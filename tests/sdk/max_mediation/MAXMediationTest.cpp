@@ -336,6 +336,7 @@ TEST_F(MAXMediationManualCloseTest, ADisplayFailureReportsTheNetworkCodeAndTheAd
 
 TEST(MAXMediationWithoutDispatcherTest, OutcomesAreDroppedInsteadOfFailingOffTheMainThread)
 {
+    RegisterSdkCoreTypes();
     rk::World world{1};
     services::AdNetworkSystem::Install(world, NetworkOptions(true));
     rk::GameObject* object = world.CreateGameObject("MAXMediation");
