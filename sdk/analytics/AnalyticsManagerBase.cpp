@@ -233,14 +233,12 @@ StorageManagerBase* AnalyticsManagerBase::StorageData() const
 
 int AnalyticsManagerBase::CurrentLevel() const
 {
-    const StorageManagerBase* storage = StorageData();
-    return Reported(storage ? storage->CurrentLevel() : 0);
+    return Reported(Stored(&StorageManagerBase::CurrentLevel));
 }
 
 int AnalyticsManagerBase::HighScoreLevel() const
 {
-    const StorageManagerBase* storage = StorageData();
-    return Reported(storage ? storage->HighScoreLevel() : 0);
+    return Reported(Stored(&StorageManagerBase::HighScoreLevel));
 }
 
 bool AnalyticsManagerBase::IsAppsFlyerEnabled() const
@@ -263,23 +261,21 @@ bool AnalyticsManagerBase::IsAppMetricaEnabled() const
 
 std::string AnalyticsManagerBase::m_GameLaunchDetails() const
 {
-    const StorageManagerBase* storage = StorageData();
     const std::vector<std::string>& ids = Services().AppEvents().AppIds();
     return fmt::format(
         "GameLaunch: {} HighScoreLevel: {} TotalAttempts: {} TotalVideosWatched: {} FbIds: {} {} "
         "Name: {} Config: {}",
-        storage ? storage->GameLaunchCount() : 0, HighScoreLevel(), storage ? storage->TotalAttempts() : 0,
-        storage ? storage->TotalVideosWatched() : 0, ids.size() > 0 ? ids[0] : std::string(),
-        ids.size() > 1 ? ids[1] : std::string(), rk::World::Current().application().productName,
-        ConfigVersion());
+        Stored(&StorageManagerBase::GameLaunchCount), HighScoreLevel(),
+        Stored(&StorageManagerBase::TotalAttempts), Stored(&StorageManagerBase::TotalVideosWatched),
+        ids.size() > 0 ? ids[0] : std::string(), ids.size() > 1 ? ids[1] : std::string(),
+        rk::World::Current().application().productName, ConfigVersion());
 }
 
 std::string AnalyticsManagerBase::m_SessionDetails() const
 {
-    const StorageManagerBase* storage = StorageData();
     return fmt::format("CurrentLevel: {} SessionAttempts: {} TotalAttempts: {}", CurrentLevel(),
-                       storage ? storage->GameOverSessionAttempts() : 0,
-                       storage ? storage->TotalAttempts() : 0);
+                       Stored(&StorageManagerBase::GameOverSessionAttempts),
+                       Stored(&StorageManagerBase::TotalAttempts));
 }
 
 std::string AnalyticsManagerBase::GetFacebookAppIds() const
@@ -317,12 +313,12 @@ void AnalyticsManagerBase::LogAppLaunchEvent()
 {
     if (SendGameLaunchEvent)
     {
-        const StorageManagerBase* storage = StorageData();
-        const int launches = storage ? storage->GameLaunchCount() : 0;
+        const int launches = Stored(&StorageManagerBase::GameLaunchCount);
         const QuorvelSDKSlim::kv params[] = {
-            kv("GameLaunchCount", launches), kv("HighScoreLevel", storage ? storage->HighScoreLevel() : 0),
-            kv("TotalAttempts", storage ? storage->TotalAttempts() : 0),
-            kv("TotalVideosWatched", storage ? storage->TotalVideosWatched() : 0),
+            kv("GameLaunchCount", launches),
+            kv("HighScoreLevel", Stored(&StorageManagerBase::HighScoreLevel)),
+            kv("TotalAttempts", Stored(&StorageManagerBase::TotalAttempts)),
+            kv("TotalVideosWatched", Stored(&StorageManagerBase::TotalVideosWatched)),
             kv("FacebookAppIds", GetFacebookAppIds())};
         LogEvent(STR_LogAppLaunchEvent, m_GameLaunchDetails(), STR_None, 0, params);
         if (SendGameLaunchEventAppsFlyer)
@@ -331,13 +327,24 @@ void AnalyticsManagerBase::LogAppLaunchEvent()
     SetProperty("UDID", rk::DeviceInfo::deviceUniqueIdentifier());
 }
 
-void AnalyticsManagerBase::AddLevelParams(std::vector<QuorvelSDKSlim::kv>& o_Params)
+std::vector<QuorvelSDKSlim::kv> AnalyticsManagerBase::LevelParams()
+{
+    return {kv("CurrentScore", Stored(&StorageManagerBase::CurrentScore)),
+            kv("HighScore", Stored(&StorageManagerBase::HighScore)), kv("CurrentLevel", CurrentLevel()),
+            kv("HighScoreLevel", HighScoreLevel())};
+}
+
+std::vector<QuorvelSDKSlim::kv> AnalyticsManagerBase::WithAttempts()
+{
+    std::vector<QuorvelSDKSlim::kv> params = LevelParams();
+    params.push_back(kv("CurrentLevelAttempts", Stored(&StorageManagerBase::CurrentLevelAttempts)));
+    return params;
+}
+
+int AnalyticsManagerBase::Stored(int (StorageManagerBase::*i_Counter)() const) const
 {
     const StorageManagerBase* storage = StorageData();
-    o_Params.push_back(kv("CurrentScore", storage ? storage->CurrentScore() : 0));
-    o_Params.push_back(kv("HighScore", storage ? storage->HighScore() : 0));
-    o_Params.push_back(kv("CurrentLevel", CurrentLevel()));
-    o_Params.push_back(kv("HighScoreLevel", HighScoreLevel()));
+    return storage ? (storage->*i_Counter)() : 0;
 }
 
 void AnalyticsManagerBase::LogLevelEvent(const std::string& i_Category,
@@ -353,53 +360,48 @@ void AnalyticsManagerBase::LevelLoaded()
 
 void AnalyticsManagerBase::LevelStarted()
 {
-    std::vector<QuorvelSDKSlim::kv> params;
-    AddLevelParams(params);
-    const StorageManagerBase* storage = StorageData();
-    params.push_back(kv("CurrentLevelAttempts", storage ? storage->CurrentLevelAttempts() : 0));
-    LogLevelEvent("LevelStarted", params);
-    if (IsDesignEventsReady())
-        Services().DesignEvents().AddProgressionEvent(services::ProgressionStatus::Start, LevelText());
-    LogAppMetricaEvent("level_start");
+    LogLevelProgression("LevelStarted", WithAttempts(), services::ProgressionStatus::Start, "level_start",
+                        {});
 }
 
 void AnalyticsManagerBase::LevelCompleted()
 {
-    std::vector<QuorvelSDKSlim::kv> params;
-    AddLevelParams(params);
-    const StorageManagerBase* storage = StorageData();
-    params.push_back(kv("CurrentLevelAttempts", storage ? storage->CurrentLevelAttempts() : 0));
-    LogLevelEvent("LevelCompleted", params);
-    if (IsDesignEventsReady())
-        Services().DesignEvents().AddProgressionEvent(services::ProgressionStatus::Complete, LevelText());
-    LogAppMetricaEvent("level_finish", {{"result", std::string("win")}});
+    LogLevelProgression("LevelCompleted", WithAttempts(), services::ProgressionStatus::Complete,
+                        "level_finish", {{"result", std::string("win")}});
     TryShowRateUs(ePopupMode::LevelComplete);
 }
 
 void AnalyticsManagerBase::LevelFailed()
 {
-    std::vector<QuorvelSDKSlim::kv> params;
-    AddLevelParams(params);
-    const StorageManagerBase* storage = StorageData();
-    params.push_back(kv("GameOverSessionAttempts", storage ? storage->GameOverSessionAttempts() : 0));
-    params.push_back(kv("TotalAttempts", storage ? storage->TotalAttempts() : 0));
-    params.push_back(kv("CurrentLevelAttempts", storage ? storage->CurrentLevelAttempts() : 0));
-    LogLevelEvent("LevelFailed", params);
-    if (IsDesignEventsReady())
-        Services().DesignEvents().AddProgressionEvent(services::ProgressionStatus::Fail, LevelText());
-    LogAppMetricaEvent("level_finish", {{"result", std::string("lose")}});
+    std::vector<QuorvelSDKSlim::kv> params = LevelParams();
+    params.push_back(kv("GameOverSessionAttempts", Stored(&StorageManagerBase::GameOverSessionAttempts)));
+    params.push_back(kv("TotalAttempts", Stored(&StorageManagerBase::TotalAttempts)));
+    params.push_back(kv("CurrentLevelAttempts", Stored(&StorageManagerBase::CurrentLevelAttempts)));
+    LogLevelProgression("LevelFailed", params, services::ProgressionStatus::Fail, "level_finish",
+                        {{"result", std::string("lose")}});
 }
 
 void AnalyticsManagerBase::LevelContinued()
 {
-    std::vector<QuorvelSDKSlim::kv> params;
-    AddLevelParams(params);
+    std::vector<QuorvelSDKSlim::kv> params = LevelParams();
     const FirebaseRemoteConfig& config = RemoteConfig();
     params.push_back(kv(config.MaxContinueAmount.Key, config.MaxContinueAmount.Value()));
     Managers* managers = Managers::Instance();
     const GameManagerV1::GameManagerBase* game = managers ? managers->GameManager.Get() : nullptr;
     params.push_back(kv("CurrContinueAmount", game ? game->CurrContinueAmount : 0));
     LogLevelEvent("LevelContinued", params);
+}
+
+void AnalyticsManagerBase::LogLevelProgression(const std::string& i_Category,
+                                               std::span<const QuorvelSDKSlim::kv> i_Params,
+                                               services::ProgressionStatus i_Status,
+                                               const std::string& i_ReportEvent,
+                                               const services::AnalyticsParams& i_ReportParams)
+{
+    LogLevelEvent(i_Category, i_Params);
+    if (IsDesignEventsReady())
+        Services().DesignEvents().AddProgressionEvent(i_Status, LevelText());
+    LogAppMetricaEvent(i_ReportEvent, i_ReportParams);
 }
 
 void AnalyticsManagerBase::TryShowRateUs(ePopupMode i_PopupMode)
@@ -494,11 +496,10 @@ void AnalyticsManagerBase::SendDesignEvent(const std::string& i_EventCategory,
     if (i_EventCategory == STR_LogAppLaunchEvent)
     {
         // The launch's design event is built from storage, not from the launch details text.
-        const StorageManagerBase* storage = StorageData();
         const std::string action = "GameLaunchCount";
-        const std::string label = std::to_string(storage ? storage->GameLaunchCount() : 0);
+        const std::string label = std::to_string(Stored(&StorageManagerBase::GameLaunchCount));
         LogGameAnalyticsEvent(STR_LogAppLaunchEvent, &action, &label,
-                              static_cast<float>(storage ? storage->TotalAttempts() : 0));
+                              static_cast<float>(Stored(&StorageManagerBase::TotalAttempts)));
         return;
     }
     LogGameAnalyticsEvent(i_EventCategory, &i_EventAction, &i_EventLabel, static_cast<float>(i_Value),

@@ -10,11 +10,13 @@
 #include "sdk/ui/ePopupMode.h"
 #include "services/analytics/AnalyticsParams.h"
 #include "services/analytics/AttributionListener.h"
+#include "services/analytics/ProgressionStatus.h"
 
 #include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace services
 {
@@ -256,8 +258,16 @@ private:
                          std::span<const QuorvelSDKSlim::kv> i_Params);
     // A level event ("LevelStarted", ...) with the level id and `i_Params`.
     void LogLevelEvent(const std::string& i_Category, std::span<const QuorvelSDKSlim::kv> i_Params);
-    // The parameters every level event starts with: scores and levels.
-    void AddLevelParams(std::vector<QuorvelSDKSlim::kv>& o_Params);
+    // The parameters every level event starts with after the level id: scores and levels.
+    std::vector<QuorvelSDKSlim::kv> LevelParams();
+    // LevelParams, then the current level's attempts.
+    std::vector<QuorvelSDKSlim::kv> WithAttempts();
+    // A level start or end: the level event, the progression event and the event-report event.
+    void LogLevelProgression(const std::string& i_Category, std::span<const QuorvelSDKSlim::kv> i_Params,
+                             services::ProgressionStatus i_Status, const std::string& i_ReportEvent,
+                             const services::AnalyticsParams& i_ReportParams);
+    // A storage counter, 0 without a storage manager.
+    int Stored(int (StorageManagerBase::*i_Counter)() const) const;
     // One advert outcome: the LogEvent, the attribution events, the event-report event.
     void LogAdvertOutcome(const AnalyticsAdvertOutcome& i_Outcome, const std::string& i_Placement,
                           const IAdNetworkError* i_Error);
