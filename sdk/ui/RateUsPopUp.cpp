@@ -207,6 +207,8 @@ void RateUsPopUp::SetRefs(rk::RefFinder& i_Refs)
         Stars.emplace_back(i_Refs.Require<rk::UiImage>(name));
         StarsButtons.emplace_back(i_Refs.Require<rk::Button>(name));
     }
+    // The stars start in the look the settings ask for, whatever the document drew them as.
+    updateStarsSprites();
 }
 
 } // namespace QuorvelSDKSlim

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,48 +40,36 @@ std::vector<std::string> LevelEvents(const std::vector<Json>& i_Lines, const cha
     return events;
 }
 
-class AutoplayRun : public ::testing::Test
+// A slow sanitizer build beside a parallel test run needs more than the app tests' minute for six levels.
+constexpr std::chrono::minutes k_RunLimit{4};
+
+app_test::RunResult RunBot(const std::string& i_Arguments)
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        s_Folder = new app_test::ScratchFolder();
-        s_Result = new app_test::RunResult(app_test::RunGame("--headless --autoplay --levels " +
-                                                             std::to_string(k_Levels) +
-                                                             " --seed 1 --data-dir " + s_Folder->Arg()));
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_Result;
-        delete s_Folder;
-    }
-    void SetUp() override { ASSERT_EQ(s_Result->exitCode, 0) << s_Result->output; }
+    app_test::RelaykickProcess game("--headless --autoplay --seed 1 " + i_Arguments);
+    std::optional<app_test::RunResult> result = game.Wait(k_RunLimit);
+    return result ? *result : app_test::RunResult{-1, "the run did not end in time"};
+}
 
-    static std::vector<Json> Recorded(const char* i_Service)
-    {
-        return Lines(s_Folder->Path() / "analytics" / (std::string(i_Service) + ".jsonl"));
-    }
-
-    // What the event-report service says each level ended with, in order ("win" or "lose").
-    static std::vector<std::string> Outcomes()
-    {
-        std::vector<std::string> outcomes;
-        for (const Json& line : Recorded("event-report"))
-            if (line.value("name", "") == "level_finish")
-                outcomes.push_back(line["params"]["result"]);
-        return outcomes;
-    }
-
-    static inline app_test::ScratchFolder* s_Folder = nullptr;
-    static inline app_test::RunResult* s_Result = nullptr;
-};
-
-TEST_F(AutoplayRun, RecordsOneLaunchBeforeTheLevels)
+std::vector<Json> Recorded(const app_test::ScratchFolder& i_Folder, const char* i_Service)
 {
-    const std::vector<Json> app = Recorded("app-events");
+    return Lines(i_Folder.Path() / "analytics" / (std::string(i_Service) + ".jsonl"));
+}
+
+// What the event-report service says each level ended with, in order ("win" or "lose").
+std::vector<std::string> Outcomes(const std::vector<Json>& i_Report)
+{
+    std::vector<std::string> outcomes;
+    for (const Json& line : i_Report)
+        if (line.value("name", "") == "level_finish")
+            outcomes.push_back(line["params"]["result"]);
+    return outcomes;
+}
+
+void ExpectOneLaunchBeforeTheLevels(const std::vector<Json>& i_App, const std::vector<Json>& i_Design)
+{
     int launches = 0;
     bool levelBefore = false;
-    for (const Json& line : app)
+    for (const Json& line : i_App)
     {
         const std::string name = line.value("name", "");
         if (name == "LogAppLaunchEvent")
@@ -90,14 +80,15 @@ TEST_F(AutoplayRun, RecordsOneLaunchBeforeTheLevels)
     EXPECT_EQ(launches, 1);
     EXPECT_FALSE(levelBefore) << "the bot waits on the welcome screen past the 2 s of the launch event";
     int designLaunches = 0;
-    for (const Json& line : Recorded("design"))
+    for (const Json& line : i_Design)
         designLaunches += line.value("id", "").starts_with("LogAppLaunchEvent:GameLaunchCount:1") ? 1 : 0;
     EXPECT_EQ(designLaunches, 1);
 }
 
-TEST_F(AutoplayRun, EveryLevelStartsThenEndsInEveryService)
+void ExpectEveryLevelToStartThenEnd(const std::vector<Json>& i_App, const std::vector<Json>& i_Design,
+                                    const std::vector<Json>& i_Report)
 {
-    const std::vector<std::string> outcomes = Outcomes();
+    const std::vector<std::string> outcomes = Outcomes(i_Report);
     ASSERT_EQ(outcomes.size(), static_cast<std::size_t>(k_Levels));
     std::vector<std::string> appExpected, designExpected, progressionExpected, reportExpected;
     int level = 1;
@@ -116,13 +107,13 @@ TEST_F(AutoplayRun, EveryLevelStartsThenEndsInEveryService)
         reportExpected.push_back("level_finish " + std::to_string(level));
         level += won ? 1 : 0;
     }
-    EXPECT_EQ(LevelEvents(Recorded("app-events"), "name"), appExpected);
-    EXPECT_EQ(LevelEvents(Recorded("design"), "id"), designExpected);
+    EXPECT_EQ(LevelEvents(i_App, "name"), appExpected);
+    EXPECT_EQ(LevelEvents(i_Design, "id"), designExpected);
     std::vector<std::string> progression, report;
-    for (const Json& line : Recorded("design"))
+    for (const Json& line : i_Design)
         if (line.value("kind", "") == "progression")
             progression.push_back(line["status"].get<std::string>() + " " + line["level"].get<std::string>());
-    for (const Json& line : Recorded("event-report"))
+    for (const Json& line : i_Report)
         if (line.value("name", "").starts_with("level_"))
             report.push_back(line["name"].get<std::string>() + " " +
                              std::to_string(line["params"]["level"].get<int>()));
@@ -130,10 +121,10 @@ TEST_F(AutoplayRun, EveryLevelStartsThenEndsInEveryService)
     EXPECT_EQ(report, reportExpected);
 }
 
-TEST_F(AutoplayRun, LevelComesFirstInEveryEventReportEvent)
+void ExpectLevelFirstInEveryEventReportEvent(const std::vector<Json>& i_Report)
 {
     int events = 0;
-    for (const Json& line : Recorded("event-report"))
+    for (const Json& line : i_Report)
     {
         if (line.value("kind", "") != "event")
             continue;
@@ -145,9 +136,29 @@ TEST_F(AutoplayRun, LevelComesFirstInEveryEventReportEvent)
     EXPECT_GE(events, 2 * k_Levels);
 }
 
-TEST_F(AutoplayRun, AttributionHearsNothingWithItsSwitchesOff)
+TEST(AutoplayRun, RecordsTheLaunchThenEveryLevelInEveryService)
 {
-    for (const Json& line : Recorded("attribution"))
+    app_test::ScratchFolder folder;
+    const app_test::RunResult result =
+        RunBot("--levels " + std::to_string(k_Levels) + " --data-dir " + folder.Arg());
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const std::vector<Json> app = Recorded(folder, "app-events");
+    const std::vector<Json> design = Recorded(folder, "design");
+    const std::vector<Json> report = Recorded(folder, "event-report");
+    {
+        SCOPED_TRACE("launch");
+        ExpectOneLaunchBeforeTheLevels(app, design);
+    }
+    {
+        SCOPED_TRACE("levels");
+        ExpectEveryLevelToStartThenEnd(app, design, report);
+    }
+    {
+        SCOPED_TRACE("event report");
+        ExpectLevelFirstInEveryEventReportEvent(report);
+    }
+    // Both attribution switches are off in the game scene.
+    for (const Json& line : Recorded(folder, "attribution"))
         EXPECT_NE(line.value("kind", ""), "event") << line.dump();
 }
 
@@ -157,8 +168,7 @@ TEST(AutoplayRunWithRemoteConfig, ReportsTheFetchedConfigVersionAndLaunchesAfter
     const std::filesystem::path remote = folder.Path() / "remote.json";
     std::ofstream(remote) << R"({"ConfigVersion":"0.2"})";
     const app_test::RunResult result =
-        app_test::RunGame("--headless --autoplay --levels 1 --seed 1 --data-dir " + folder.Arg() +
-                          " --remote-config " + remote.string());
+        RunBot("--levels 1 --data-dir " + folder.Arg() + " --remote-config " + remote.string());
     ASSERT_EQ(result.exitCode, 0) << result.output;
     std::vector<std::string> app;
     for (const Json& line : Lines(folder.Path() / "analytics" / "app-events.jsonl"))
