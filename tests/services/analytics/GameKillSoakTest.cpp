@@ -65,32 +65,18 @@ std::multiset<std::string> StoredIds(ClickHouseServer& server, const std::string
     return ids;
 }
 
-TEST(GameKillSoakTest, KilledRunsLoseNoRecordedEventAndCountNoneTwice)
+// A headless bot run in `folder` uploading to `server`.
+std::string RunArguments(const TemporaryFolder& folder, const ClickHouseServer& server)
 {
-    if (!ClickHouseServer::IsInstalled())
-        GTEST_SKIP() << "clickhouse-server is not installed";
-    ClickHouseServer& server = ClickHouseServer::Shared();
-    const std::string table = AnalyticsServiceConfig{}.table;
-    server.CreateTable(table);
-    TemporaryFolder folder;
-    const std::string run = "--headless --autoplay --data-dir " + folder.Path().string() +
-                            " --analytics-endpoint " + server.Endpoint();
+    return "--headless --autoplay --data-dir " + folder.Path().string() + " --analytics-endpoint " +
+           server.Endpoint();
+}
 
-    std::mt19937 random(20261225);
-    std::uniform_int_distribution<int> lifetime(150, 2500);
-    const int kills = KillCount();
-    for (int i = 0; i < kills; ++i)
-    {
-        app_test::RelaykickProcess game(run + " --levels 1000 --seed " + std::to_string(i));
-        std::this_thread::sleep_for(std::chrono::milliseconds(lifetime(random)));
-        game.Signal(SIGKILL);
-        ASSERT_TRUE(game.Wait(10s)) << "kill " << i;
-    }
-    const app_test::RunResult last = app_test::RunGame(run + " --levels 2 --seed 99");
-    ASSERT_EQ(last.exitCode, 0) << last.output;
-
-    // What the last run had no time left to ship goes with the next start, as a player's next launch would.
-    const std::filesystem::path analytics = folder.Path() / "analytics";
+// Ships what the runs left unshipped, as a player's next launch would, then compares the outboxes with
+// the table: the same event ids, each once.
+void ExpectEveryRecordedEventStoredOnce(ClickHouseServer& server, const std::string& table,
+                                        const std::filesystem::path& analytics, int kills)
+{
     for (const char* service : kServices)
     {
         OutboxUploader next(service, EventOutbox::FileFor(analytics, service), server.Endpoint(), table, {});
@@ -108,8 +94,53 @@ TEST(GameKillSoakTest, KilledRunsLoseNoRecordedEventAndCountNoneTwice)
     EXPECT_EQ(stored, recorded) << damaged << " damaged lines";
     EXPECT_EQ(server.QueryNumber("SELECT count() FROM " + table + " FINAL"),
               static_cast<long long>(recorded.size()));
-    // Levels were started in killed runs and in the last one: the runs' own uploads carried them.
+}
+
+TEST(GameKillSoakTest, KilledRunsLoseNoRecordedEventAndCountNoneTwice)
+{
+    if (!ClickHouseServer::IsInstalled())
+        GTEST_SKIP() << "clickhouse-server is not installed";
+    ClickHouseServer& server = ClickHouseServer::Shared();
+    const std::string table = AnalyticsServiceConfig{}.table;
+    server.CreateTable(table);
+    TemporaryFolder folder;
+    const std::string run = RunArguments(folder, server);
+
+    std::mt19937 random(20261225);
+    std::uniform_int_distribution<int> lifetime(150, 2500);
+    const int kills = KillCount();
+    for (int i = 0; i < kills; ++i)
+    {
+        app_test::RelaykickProcess game(run + " --levels 1000 --seed " + std::to_string(i));
+        std::this_thread::sleep_for(std::chrono::milliseconds(lifetime(random)));
+        game.Signal(SIGKILL);
+        ASSERT_TRUE(game.Wait(10s)) << "kill " << i;
+    }
+    const app_test::RunResult last = app_test::RunGame(run + " --levels 2 --seed 99");
+    ASSERT_EQ(last.exitCode, 0) << last.output;
+
+    ExpectEveryRecordedEventStoredOnce(server, table, folder.Path() / "analytics", kills);
+    // The table holds the levels' events, not only those of the launches.
     EXPECT_GT(server.QueryNumber("SELECT count() FROM " + table + " FINAL WHERE name = 'level_start'"), 0);
+}
+
+TEST(GameKillSoakTest, AServerStoppedMidRunAndStartedAgainLosesNothing)
+{
+    if (!ClickHouseServer::IsInstalled())
+        GTEST_SKIP() << "clickhouse-server is not installed";
+    ClickHouseServer server; // its own: this test takes it away
+    const std::string table = AnalyticsServiceConfig{}.table;
+    server.CreateTable(table);
+    TemporaryFolder folder;
+    app_test::RelaykickProcess game(RunArguments(folder, server) + " --levels 15 --seed 5");
+    std::this_thread::sleep_for(500ms);
+    server.Stop();
+    std::this_thread::sleep_for(1s);
+    server.Start();
+    const std::optional<app_test::RunResult> result = game.Wait(120s);
+    ASSERT_TRUE(result);
+    ASSERT_EQ(result->exitCode, 0) << result->output;
+    ExpectEveryRecordedEventStoredOnce(server, table, folder.Path() / "analytics", 0);
 }
 
 } // namespace
