@@ -32,8 +32,13 @@ STREET_COLOUR = [0.44, 0.47, 0.58]
 # The plinth a teammate throws from; wide enough that he stays on it while he runs for a catch.
 PLINTH_FROM_LEVEL = 4
 PLINTH_HEIGHT = 1.2
-PLINTH_SIZE = 7.0
+PLINTH_WIDTH = 7.0
+PLINTH_LENGTH = 22.0
+PLINTH_AHEAD = 4.0
 PLINTH_COLOUR = [0.95, 0.7, 0.45]
+# Where the plinth's guard waits: beside the catch, this far back along the pass and to the side.
+GUARD_BACK = 8.0
+GUARD_SIDE = 4.5
 BUILDING_COUNT = 64
 FLOOR_PIECE_COUNT = 16
 FINISH_DISTANCE = 30.0
@@ -242,8 +247,12 @@ def level_document(plan):
         children.append({"prefab": "prefabs/Teammate.json", "name": child,
                          "transform": {"position": rounded([x, y, z]), "rotation": [0, round(heading, 2), 0]}})
         if raised:
-            children.append(box("Plinth%d" % i, [x, PLINTH_HEIGHT / 2, z], [PLINTH_SIZE, PLINTH_HEIGHT, PLINTH_SIZE],
-                                PLINTH_COLOUR, LAYER_WALL, collider=False))
+            # He runs to meet the ball, so the plinth reaches back along the pass that comes to him.
+            (px, pz), back = positions[i], PLINTH_LENGTH / 2 - PLINTH_AHEAD
+            length = math.hypot(x - px, z - pz)
+            cx, cz = x + (px - x) / length * back, z + (pz - z) / length * back
+            children.append(box("Plinth%d" % i, [cx, PLINTH_HEIGHT / 2, cz], [PLINTH_WIDTH, PLINTH_HEIGHT, PLINTH_LENGTH],
+                                PLINTH_COLOUR, LAYER_WALL, collider=False, rotation=[0, round(heading, 2), 0]))
         players.append("%s/%s:PlayerController" % (at, child))
 
     poses, tiles = [], []
@@ -279,6 +288,15 @@ def level_document(plan):
             spot = "Spot%d" % e
             spots.append({"name": spot, "transform": {"position": rounded([ex, 0, ez]),
                                                       "rotation": [0, 180, 0]}})
+        if plan.number >= PLINTH_FROM_LEVEL and s == 2 + plan.number % 2 and s < plan.teammates:
+            # A guard beside the plinth's catch runs at the carrier up there and jumps, out of reach of
+            # his ball unless the carrier dawdles.
+            (bx, bz) = positions[s - 1]
+            back = math.hypot(x0 - bx, z0 - bz)
+            ux, uz = (bx - x0) / back, (bz - z0) / back
+            gx, gz = x0 + ux * GUARD_BACK + uz * GUARD_SIDE, z0 + uz * GUARD_BACK - ux * GUARD_SIDE
+            spots.append({"name": "Spot%d" % len(spots), "transform": {"position": rounded([gx, 0, gz]),
+                                                                        "rotation": [0, 180, 0]}})
         seg = "EnemySegment%d" % s
         children.append({"name": seg, "components": [
             {"type": "FloorManager", "EnemyPositions": ["%s/%s/%s" % (at, seg, sp["name"]) for sp in spots]}],

@@ -2,12 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/input/ScriptedPointer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/autoplay/ScreenControls.h"
 #include "game/autoplay/ScreenView.h"
 #include "game/gameplay/BallManager.h"
+#include "game/gameplay/EnemyController.h"
 #include "game/gameplay/Level.h"
 #include "game/gameplay/LevelManager.h"
 #include "game/gameplay/ObstacleMover.h"
@@ -67,6 +69,8 @@ constexpr float kPaceSampleOffset = 0.4f;
 constexpr float kMinFlightSample = 0.3f;
 // A ball that has not moved for this long has stopped (physics steps come every 0.02 s).
 constexpr float kStoppedAfter = 0.05f;
+// An enemy this near the held ball makes a skilled bot throw without its usual look.
+constexpr float kThreatDistance = 3.f;
 
 float Yaw(const rk::Transform& i_Transform)
 {
@@ -190,9 +194,9 @@ void AutoplayBot::OnReviveOffer()
     // A player takes the video on some offers only; the choice is drawn once per offer.
     if (!m_TakesRevive)
         m_TakesRevive = std::bernoulli_distribution(kReviveChance)(m_Random);
-    const bool tapped = (*m_TakesRevive && ScreenControls::IsTappable("Revive Button") &&
-                         TapIfVisible("Revive Button")) ||
-                        TapIfVisible("No Thanks Button");
+    const bool tapped =
+        (*m_TakesRevive && ScreenControls::IsTappable("Revive Button") && TapIfVisible("Revive Button")) ||
+        TapIfVisible("No Thanks Button");
     if (tapped)
         m_TakesRevive.reset();
 }
@@ -281,8 +285,9 @@ void AutoplayBot::Observe(PlayerController& i_Carrier)
                       glm::length(m_BallVelocity) < kStillSpeed && std::abs(yaw - m_LastYaw) < 1e-3f;
     m_LastYaw = yaw;
     m_SteadyFrames = held ? m_SteadyFrames + 1 : 0;
-    const int reaction =
-        kSteadyFrames + static_cast<int>(std::lround((1.f - m_Skill.level) * kSlowestExtraFrames));
+    // An enemy closing in leaves no time for a long look: a player who sees it throws at once.
+    const int steady = m_Skill.level >= kPatientSkill && EnemyCloseToBall() ? 1 : kSteadyFrames;
+    const int reaction = steady + static_cast<int>(std::lround((1.f - m_Skill.level) * kSlowestExtraFrames));
     if (m_SteadyFrames < reaction)
         return;
     if (m_Skill.level <= 0.f)
@@ -339,6 +344,16 @@ void AutoplayBot::MeasureThrowSpeed()
     // The average over the flight so far: the ball slows as it goes, so its first speed overshoots.
     if (now - m_FlightStart > kMinFlightSample && glm::length(Horizontal(m_BallVelocity)) > kFlyingSpeed)
         m_ThrowSpeed = glm::length(Horizontal(m_BallPosition - m_FlightFrom)) / (now - m_FlightStart);
+}
+
+bool AutoplayBot::EnemyCloseToBall() const
+{
+    for (EnemyController* enemy : rk::World::Current().FindObjectsOfType<EnemyController>())
+    {
+        if (glm::length(Horizontal(enemy->transform()->position() - m_BallPosition)) < kThreatDistance)
+            return true;
+    }
+    return false;
 }
 
 void AutoplayBot::TapThrow()

@@ -96,6 +96,8 @@ private:
     void Lift();
     // Records the ball's observed motion for this frame.
     void ObserveBall();
+    // Whether an enemy is near enough the held ball to take it soon.
+    bool EnemyCloseToBall() const;
     // Follows the ball's average speed over the current flight.
     void MeasureThrowSpeed();
     // Presses and lifts at once: a throw without aiming.

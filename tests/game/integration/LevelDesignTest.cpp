@@ -1,5 +1,5 @@
-// The levels as a skilled player meets them: from the middle levels a teammate throws from a plinth, and
-// the pass from up there comes in high enough that its receiver jumps for it.
+// The levels as a skilled player meets them: from the middle levels a teammate throws from a plinth, the
+// pass from up there comes in high enough that its receiver jumps for it, and a guard jumps at him.
 
 #include "GameSceneFixture.h"
 
@@ -45,6 +45,8 @@ TEST_P(LevelDesignTest, APassFromThePlinthIsCaughtWithAJump)
         60.f))
         << "a skilled player wins the level";
     EXPECT_GE(PlayTally::Current().jumpCatches, 1);
+    // The plinth's guard ran at the carrier up there and jumped, and the carrier threw in time.
+    EXPECT_GE(PlayTally::Current().enemyJumps, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(MiddleAndLateLevels, LevelDesignTest, ::testing::Values(4, 9));
