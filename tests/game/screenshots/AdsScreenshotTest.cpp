@@ -208,6 +208,37 @@ TEST_F(AdsScreenshotTest, ADummyInterstitialCoversTheGameUntilItsCloseIsTapped)
     mediation->SetForceUseDummyAdsOnDevice(false);
 }
 
+TEST_F(AdsScreenshotTest, ADummyRewardedVideoPaysThroughTheAdsManagerAndItsAdapter)
+{
+    OpenWelcome(1, true);
+    QuorvelSDKSlim::AdsMediation* mediation = QuorvelSDKSlim::AdsMediation::Loaded();
+    ASSERT_NE(mediation, nullptr);
+    mediation->SetForceUseDummyAdsOnDevice(true);
+    auto* ads = rk::World::Current().FindObjectOfType<QuorvelSDKSlim::AdsManagerBase>();
+    ASSERT_NE(ads, nullptr);
+    // The manager starts advertising once its wait for the remote configuration is over.
+    ASSERT_TRUE(m_Game->RunUntil([ads] { return ads->IsInit; }, kShowUp));
+    int rewarded = 0;
+    int failed = 0;
+    ads->ShowRewardVideo([&] { ++rewarded; }, [&] { ++failed; }, "TestPlacement");
+    ASSERT_TRUE(
+        m_Game->RunUntil([] { return ScreenControls::Visible("Close Reward Video") != nullptr; }, kShowUp));
+    m_Game->Wait(0.2f);
+    Shoot("dummy_rewarded_video");
+    ASSERT_TRUE(m_Game->Tap("Close Reward Video"));
+    ASSERT_TRUE(m_Game->RunUntil([&] { return rewarded + failed > 0; }, 2.f));
+    EXPECT_EQ(rewarded, 1);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(ScreenControls::Visible("RewardVideoScreen"), nullptr);
+
+    ads->ShowRewardVideo([&] { ++rewarded; }, [&] { ++failed; }, "TestPlacement");
+    ASSERT_TRUE(m_Game->Tap("Fail Reward Video", kShowUp));
+    ASSERT_TRUE(m_Game->RunUntil([&] { return failed > 0; }, 2.f));
+    EXPECT_EQ(rewarded, 1);
+    EXPECT_EQ(failed, 1);
+    mediation->SetForceUseDummyAdsOnDevice(false);
+}
+
 TEST_F(AdsScreenshotTest, SixTapsInTheCornerOpenTheAdvertTestPanel)
 {
     OpenWelcome(1, true);
