@@ -50,6 +50,8 @@ RING_SPACING = 4.0
 RING_SIZE = 1.4
 # A ring's opening counts a little above and below the ring itself: a throw's height is hard to judge.
 RING_TRIGGER_HEIGHT = 2.6
+# Labels small enough that neighbours' stay apart when the row is far away.
+RING_LABEL_SIZE = 36
 FIRST_PASS_LENGTH = 62.0
 TARGET_HEIGHT = 3.2
 END_FLOOR_SCALE = [STREET_WIDTH + 10, 1, FINISH_DISTANCE + 24]
@@ -431,7 +433,7 @@ def finish_row(level, end_z, x):
                           "components": [{"type": "MeshRenderer", "mesh": "Ring",
                                           "material": {"color": [1, 1, 1]}}],
                           "children": [{"name": "Label", "components": [{
-                              "type": "TextLabel", "text": "x%d" % combo, "fontSize": 44, "color": [1, 1, 1, 1],
+                              "type": "TextLabel", "text": "x%d" % combo, "fontSize": RING_LABEL_SIZE, "color": [1, 1, 1, 1],
                               "outlineColor": [0.1, 0.12, 0.3, 1], "outlineWidth": 4, "anchor": "World",
                               "worldOffset": [0, 2.4, 0]}]}]}] + shards}]})
     end_piece = {"name": "EndPiece", "transform": {"position": rounded([x, 3, z + 12]), "scale": [40, 14, 1]},
