@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -15,7 +17,6 @@
 namespace
 {
 
-using app_test::RunGame;
 using app_test::RunResult;
 using app_test::ScratchFolder;
 
@@ -47,7 +48,10 @@ Summary Parse(const std::string& i_Output)
         R"(interstitials shown (\d+)(?: \(after levels ([\d, ]+)\))?; rewarded videos watched )"
         R"((\d+) \(claims (\d+)\) paying (\d+) coins)");
     if (!std::regex_search(i_Output, m, adverts))
+    {
         ADD_FAILURE() << "no advert line in:\n" << i_Output;
+        return s;
+    }
     s.interstitials = std::stoi(m[1]);
     std::istringstream after(m[2].str());
     for (std::string level; std::getline(after, level, ',');)
@@ -70,11 +74,18 @@ protected:
         std::ofstream(ads) << R"({"interstitial": {"latency": 0.5, "fill": 1, "duration": 2},)"
                            << R"( "rewarded": {"latency": 0.5, "fill": )" << i_RewardedFill
                            << R"(, "duration": 2}})";
-        const RunResult result = RunGame("--headless --autoplay --levels 12 --seed 1 --data-dir " +
-                                         (folder.Path() / "data").string() + " --remote-config " +
-                                         remote.string() + " --ads-config " + ads.string());
-        EXPECT_EQ(result.exitCode, 0) << result.output;
-        return Parse(result.output);
+        // Twelve levels take a while under the sanitizers on a busy machine.
+        app_test::RelaykickProcess game("--headless --autoplay --levels 12 --seed 1 --data-dir " +
+                                        (folder.Path() / "data").string() + " --remote-config " +
+                                        remote.string() + " --ads-config " + ads.string());
+        const std::optional<RunResult> result = game.Wait(std::chrono::minutes(5));
+        if (!result)
+        {
+            ADD_FAILURE() << "the run did not end within 5 minutes";
+            return {};
+        }
+        EXPECT_EQ(result->exitCode, 0) << result->output;
+        return Parse(result->output);
     }
 
     ScratchFolder folder;
