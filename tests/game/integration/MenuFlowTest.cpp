@@ -14,6 +14,7 @@
 #include "game/core/StorageManager.h"
 #include "game/gameplay/Level.h"
 #include "game/gameplay/LevelManager.h"
+#include "game/screens/RewardedVideos.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -64,7 +65,8 @@ TEST_F(MenuFlowTest, WinPaysTheLevelOnceThroughNoThanksAndWelcomesTheNextLevel)
     // "No Thanks" waits for the screen's activation and then its own delay.
     Wait(activation + noThanksDelay - 0.2f);
     EXPECT_EQ(ScreenControls::Visible("No Thanks Button"), nullptr);
-    EXPECT_FALSE(ScreenControls::IsTappable("Claim RV Button")) << "no video can be loaded without a network";
+    EXPECT_EQ(ScreenControls::IsTappable("Claim RV Button"), RewardedVideos::IsRewardVideoLoaded())
+        << "the claim is offered exactly when the ads manager has a video loaded";
     ASSERT_TRUE(Tap("No Thanks Button", 1.f));
     // A second tap while the coins fly pays nothing more.
     Tap("No Thanks Button", 0.1f);
