@@ -116,12 +116,10 @@ void DrawStar(SpriteCell& cell)
 
 void DrawStarOutline(SpriteCell& cell)
 {
-    // The unlit star: the same shape, faint inside a solid rim, so a tint still reads as the star's colour.
-    // The rim is drawn outside the shape, so the shape shrinks by its width to keep the cell's margin.
+    // The unlit star: only a rim along the star's edge, so it reads as an empty slot for the lit one.
     constexpr float kRim = 7.0f;
     const float e = Edge(cell) - kRim;
-    cell.FillOutlined([e](vec2 p) { return StarShape(p, vec2(0.0f, -4.0f), e, e * 0.45f); },
-                      vec4(1.0f, 1.0f, 1.0f, 0.22f), kRim, kWhite);
+    cell.Fill([e](vec2 p) { return S::Band(StarShape(p, vec2(0.0f, -4.0f), e, e * 0.45f), kRim); }, kWhite);
 }
 
 float HandShape(vec2 p)
