@@ -59,7 +59,7 @@ void AdsScreensDummy::Register()
     if (!m_IsAdsScreensDummyEnabled())
         return;
     AdsManagerBase::InterstitialEventsGlobal.OpenEvent.Subscribe(this,
-                                                                  &AdsScreensDummy::OnInterstitialOpened);
+                                                                 &AdsScreensDummy::OnInterstitialOpened);
     AdsManagerBase::RewardVideoEventsGlobal.OpenEvent.Subscribe(this, &AdsScreensDummy::OnRewardVideoOpened);
     if (rk::Button* button = InterstitialScreenCloseButton.Get())
         button->onClick.AddListener([this] { interstitialClosedButtonClick(); });
@@ -73,9 +73,9 @@ void AdsScreensDummy::Register()
 void AdsScreensDummy::Unregister()
 {
     AdsManagerBase::InterstitialEventsGlobal.OpenEvent.Unsubscribe(this,
-                                                                    &AdsScreensDummy::OnInterstitialOpened);
+                                                                   &AdsScreensDummy::OnInterstitialOpened);
     AdsManagerBase::RewardVideoEventsGlobal.OpenEvent.Unsubscribe(this,
-                                                                   &AdsScreensDummy::OnRewardVideoOpened);
+                                                                  &AdsScreensDummy::OnRewardVideoOpened);
     // The toolkit removes listeners only all at once; these buttons carry no others.
     for (const rk::Ref<rk::Button>& button :
          {InterstitialScreenCloseButton, RewardVideoScreenCloseButton, RewardVideoScreenFailButton})
