@@ -76,7 +76,11 @@ TEST(GameManagerGameOverTest, GameOverOffersAReviveOnlyWhileContinuesAreLeftAndN
     {
         GameScene scene;
         if (c.storedMaxContinue)
+        {
+            // A device that launched before: its remote values survive the remote settings' wake.
+            rk::PlayerPrefs::SetString("FlushDeviceConfig", "1");
             rk::PlayerPrefs::SetInt("MaxContinueAmount", *c.storedMaxContinue);
+        }
         scene.Launch();
         scene.game->StartGame();
         scene.game->CurrContinueAmount = c.continuesUsed;
@@ -245,6 +249,8 @@ TEST_F(GameManagerTest, SimulateGameLoopDispatchesEachDeveloperEntry)
 
 TEST_F(GameManagerTest, TheReviveEntryAllowsOneContinueWhenNoneIsAllowed)
 {
+    // A device that launched before: its remote values survive the remote settings' wake.
+    rk::PlayerPrefs::SetString("FlushDeviceConfig", "1");
     rk::PlayerPrefs::SetInt("MaxContinueAmount", 0);
     scene.Launch();
     SetDebug(scene, true, true);
