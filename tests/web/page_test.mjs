@@ -290,15 +290,17 @@ async function firstVisit(devtools, url, log) {
   return {values: await store(session), startedMs, welcomeMs};
 }
 
+// The store is read when the game opens it, before the first frame: what the mirror holds as soon as the
+// module runs came from IndexedDB.
 async function secondVisit(devtools, url, log, earlier) {
   const session = await openPage(devtools, url, log);
-  await waitFor(async () => ((await store(session)) || {}).GameLaunchCount >= 1, 'the game scene after the restart', 30000);
-  const values = await store(session);
-  console.log(`saved before the restart: ${JSON.stringify(earlier)}\nread after it: ${JSON.stringify(values)}`);
-  check(Object.keys(earlier).length > 0, 'the first visit saved values');
-  check(values.GameLaunchCount > earlier.GameLaunchCount, `the launch count went on from the saved one (${earlier.GameLaunchCount} -> ${values.GameLaunchCount})`);
-  check(values.CoinsAmount === earlier.CoinsAmount, `the coins came back (${values.CoinsAmount})`);
-  check(values.HighScoreLevel === earlier.HighScoreLevel, `the level came back (${values.HighScoreLevel})`);
+  await waitFor(() => session.evaluate('!!window.Module && Module.calledRun === true'), 'the game to start again', 30000);
+  const restored = await store(session);
+  console.log(`saved before the restart: ${JSON.stringify(earlier)}\nread after it: ${JSON.stringify(restored)}`);
+  check(earlier.IsHintDone === 1, 'the first visit saved that the hint was done');
+  check(restored.IsHintDone === earlier.IsHintDone, `the hint stays done after the restart (${restored.IsHintDone})`);
+  check(restored.CoinsAmount === earlier.CoinsAmount, `the coins came back (${restored.CoinsAmount})`);
+  check(restored.HighScoreLevel === earlier.HighScoreLevel, `the level came back (${restored.HighScoreLevel})`);
 }
 
 async function visit(profile, url, log, play) {
