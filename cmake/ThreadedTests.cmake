@@ -1,5 +1,6 @@
 # The tests whose code runs on several threads (events, the main-thread dispatcher, the ad network and its
-# adapter, the remote-config backend and its hand-over to the main thread), built and run under ThreadSanitizer by `make test-tsan`. Only these and their libraries are compiled.
+# adapter, the remote-config backend and its hand-over to the main thread), built and run under
+# ThreadSanitizer by `make test-tsan`. Only these and their libraries are compiled.
 set(RK_THREADED_TESTS test_engine_core test_sdk_util test_services_adnet test_sdk_max_mediation
     test_services_remoteconfig test_sdk_remote)
 set(RK_TSAN_SUPPRESSIONS ${PROJECT_SOURCE_DIR}/tests/tsan.supp)
