@@ -50,8 +50,9 @@ serve-web: web
 	@echo "serving $(WEB_BUILD) on http://127.0.0.1:$(WEB_PORT)/"
 	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD) $(WEB_PORT)
 
-# Headless Chromium plays the page by touch and restarts to find the progress kept.
-test-web: web
+# Headless Chromium plays the page last built by make web, by touch, and restarts to find the progress kept.
+test-web:
+	@test -f $(WEB_BUILD)/relaykick.wasm || { echo "test-web: no web build in $(WEB_BUILD) (make web)"; exit 1; }
 	node --experimental-websocket --no-warnings tests/web/page_test.mjs $(WEB_BUILD)
 
 bench: build
