@@ -175,6 +175,10 @@ bool SceneManager::Advance(PendingLoad& load)
 {
     if (!load.parsed)
     {
+        // On a simulated clock reading takes no game time, so a run repeats frame for frame whatever the
+        // machine's load; on a real clock the frames go on while the file is read.
+        if (!m_World.time().realClock)
+            load.parsing.wait();
         // A deferred parse (no threads) runs here, on the main loop, when get() asks for it.
         if (load.parsing.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
             return false;

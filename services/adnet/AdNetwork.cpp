@@ -253,7 +253,20 @@ double AdNetwork::Now() const
 
 void AdNetwork::WaitForCallbacks()
 {
+    std::vector<std::function<void()>> held;
+    {
+        std::lock_guard lock(m_HeldLock);
+        held.swap(m_Held);
+    }
+    for (std::function<void()>& job : held)
+        m_Worker.Post(std::move(job));
     m_Worker.WaitIdle();
+}
+
+void AdNetwork::HoldCallbacksUntilWait(bool i_Hold)
+{
+    std::lock_guard lock(m_HeldLock);
+    m_HoldCallbacks = i_Hold;
 }
 
 bool AdNetwork::IsCallbackThread() const
@@ -309,18 +322,26 @@ void AdNetwork::Schedule(double delay, std::function<void()> run)
 template <class Member, class... Args>
 void AdNetwork::Deliver(Member member, Args... args)
 {
-    m_Worker.Post(
-        [this, member, args...]
+    std::function<void()> job = [this, member, args...]
+    {
+        std::vector<std::pair<const void*, AdNetworkCallbacks>> listeners;
         {
-            std::vector<std::pair<const void*, AdNetworkCallbacks>> listeners;
-            {
-                std::lock_guard lock(m_ListenersLock);
-                listeners = m_Listeners;
-            }
-            for (const auto& [owner, listener] : listeners)
-                if (const auto& callback = listener.*member)
-                    callback(args...);
-        });
+            std::lock_guard lock(m_ListenersLock);
+            listeners = m_Listeners;
+        }
+        for (const auto& [owner, listener] : listeners)
+            if (const auto& callback = listener.*member)
+                callback(args...);
+    };
+    {
+        std::lock_guard lock(m_HeldLock);
+        if (m_HoldCallbacks)
+        {
+            m_Held.push_back(std::move(job));
+            return;
+        }
+    }
+    m_Worker.Post(std::move(job));
 }
 
 void AdNetwork::NoteOnce(const std::string& key, const std::string& message)

@@ -88,6 +88,9 @@ public:
     double Now() const;
     // Blocks until every callback issued so far has been delivered. Never from a callback.
     void WaitForCallbacks();
+    // Holds the callbacks issued between two waits and hands them to the callback thread at the next
+    // wait, so the frame a callback reaches the game in does not depend on thread timing.
+    void HoldCallbacksUntilWait(bool i_Hold);
     // Whether the calling thread is the one callbacks arrive on.
     bool IsCallbackThread() const;
 
@@ -184,6 +187,11 @@ private:
     std::mutex m_ListenersLock;
     // Listeners in the order they were added, each under its owner.
     std::vector<std::pair<const void*, AdNetworkCallbacks>> m_Listeners;
+    // Deliveries held for the next wait, and whether they are held; guarded by their own lock, since
+    // callbacks issue further callbacks.
+    std::mutex m_HeldLock;
+    std::vector<std::function<void()>> m_Held;
+    bool m_HoldCallbacks = false;
     // Last member: stopped first, before anything its jobs touch is gone.
     CallbackWorker m_Worker;
 };

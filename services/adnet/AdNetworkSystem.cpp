@@ -13,6 +13,7 @@ AdNetworkSystem::AdNetworkSystem(rk::World& world, Options options)
       m_Banner(*m_Network)
 {
     m_Network->SetAutoClose(m_Options.selfClosing);
+    m_Network->HoldCallbacksUntilWait(m_Options.repeatable);
     if (m_Options.window)
         m_Debugger =
             std::make_unique<MediationDebuggerWindow>(*m_Network, m_Options.window, m_Options.glContext);
