@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
 
 namespace
@@ -81,6 +82,30 @@ TEST_F(RelaykickRunTest, HeadlessAutoplayPlaysTheAskedLevelsAndReportsThem)
     EXPECT_NE(result.output.find("; coins " + std::to_string(coins) + ";"), std::string::npos)
         << "the balance printed is the one stored\n"
         << result.output;
+}
+
+// The summary's lines that say what happened, without the log's time stamps.
+std::string Summary(const std::string& i_Output)
+{
+    std::string summary;
+    std::istringstream lines(i_Output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("relaykick: ", 0) == 0)
+            summary += line + '\n';
+    return summary;
+}
+
+TEST_F(RelaykickRunTest, TheSameSeedPlaysTheSameRunFrameForFrame)
+{
+    // Adverts are on: their callbacks come from the network's own thread, and loading reads files on
+    // another, yet neither may change which frame anything happens in.
+    const std::string args = "--headless --autoplay --levels 3 --seed 2 --data-dir ";
+    const RunResult first = RunGame(args + (dataDir / "first").string());
+    const RunResult second = RunGame(args + (dataDir / "second").string());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_NE(first.output.find("rewarded videos watched"), std::string::npos) << first.output;
+    EXPECT_EQ(Summary(first.output), Summary(second.output));
 }
 
 TEST_F(RelaykickRunTest, BrokenSceneStopsWithOneMessageNamingFileAndPath)
