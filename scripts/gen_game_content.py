@@ -35,7 +35,7 @@ PLINTH_HEIGHT = 1.2
 PLINTH_WIDTH = 7.0
 PLINTH_LENGTH = 22.0
 PLINTH_AHEAD = 4.0
-PLINTH_COLOUR = [0.95, 0.7, 0.45]
+PLINTH_COLOUR = [0.66, 0.62, 0.86]
 # Where the plinth's guard waits: beside the catch, this far back along the pass and to the side.
 GUARD_BACK = 8.0
 GUARD_SIDE = 4.5
