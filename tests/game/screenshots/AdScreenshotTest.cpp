@@ -1,6 +1,7 @@
 // The local ad network's creatives drawn over the real game by the OpenGL renderer: a rewarded video over
 // the level-completed screen and the banner in play (pictures kept in RK_SCREENSHOT_DIR when set).
 
+#include "PictureTest.h"
 #include "RenderedGame.h"
 
 #include "engine/platform/Window.h"
@@ -12,10 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
@@ -36,36 +35,14 @@ bool Near(glm::vec3 a, glm::vec3 b)
     return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec3(kTolerance)));
 }
 
-class AdScreenshotTest : public testing::Test
+class AdScreenshotTest : public PictureTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_Window = rk::Window::Create({});
-        s_Font = rk::Font::Load();
-        const char* asked = std::getenv("RK_SCREENSHOT_DIR");
-        s_KeepPictures = asked && *asked;
-        s_Folder = s_KeepPictures ? std::filesystem::path(asked)
-                                  : std::filesystem::temp_directory_path() /
-                                        ("relaykick-ads-" + std::to_string(getpid()));
-        std::filesystem::create_directories(s_Folder);
-    }
-
-    static void TearDownTestSuite()
-    {
-        s_Window.reset();
-        s_Font.reset();
-        if (!s_KeepPictures)
-            std::filesystem::remove_all(s_Folder);
-    }
-
     void SetUp() override
     {
-        ASSERT_TRUE(s_Font) << "the UI font is missing";
-        if (s_Window)
-            m_Game = RenderedGame::Create(*s_Window, s_Font);
-        if (!m_Game)
-            GTEST_SKIP() << "no OpenGL 3.3 core context can be made here";
+        PictureTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         // Always filled, and left on screen until the picture is taken; the debugger drawn in the window.
         services::AdNetworkSystem::Options options;
         options.config.rewarded.fill = 1.0;
@@ -90,11 +67,6 @@ protected:
 
     rk::Image Shoot(const std::string& name) { return m_Game->Shot(s_Folder.string(), name); }
 
-    static inline std::unique_ptr<rk::Window> s_Window;
-    static inline std::shared_ptr<const rk::Font> s_Font;
-    static inline std::filesystem::path s_Folder;
-    static inline bool s_KeepPictures = false;
-    std::unique_ptr<RenderedGame> m_Game;
     services::AdNetwork* m_Network = nullptr;
 };
 

@@ -3,6 +3,7 @@
 // countdown before an interstitial, the banner's background in play, the dummy interstitial and the hidden
 // advert test panel of a development build.
 
+#include "PictureTest.h"
 #include "RenderedGame.h"
 #include "ShownControls.h"
 
@@ -23,9 +24,7 @@
 
 #include <glm/common.hpp>
 
-#include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 namespace
 {
@@ -40,38 +39,9 @@ glm::vec3 PixelAt(const rk::Image& i_Picture, glm::vec2 i_Point)
     return glm::vec3(i_Picture.Pixel(x, y)) / 255.f;
 }
 
-class AdsScreenshotTest : public testing::Test
+class AdsScreenshotTest : public PictureTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_Window = rk::Window::Create({});
-        s_Font = rk::Font::Load();
-        const char* asked = std::getenv("RK_SCREENSHOT_DIR");
-        s_KeepPictures = asked && *asked;
-        s_Folder = s_KeepPictures ? std::filesystem::path(asked)
-                                  : std::filesystem::temp_directory_path() /
-                                        ("relaykick-ads-" + std::to_string(getpid()));
-        std::filesystem::create_directories(s_Folder);
-    }
-
-    static void TearDownTestSuite()
-    {
-        s_Window.reset();
-        s_Font.reset();
-        if (!s_KeepPictures)
-            std::filesystem::remove_all(s_Folder);
-    }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(s_Font) << "the UI font is missing";
-        if (s_Window)
-            m_Game = RenderedGame::Create(*s_Window, s_Font);
-        if (!m_Game)
-            GTEST_SKIP() << "no OpenGL 3.3 core context can be made here";
-    }
-
     // Loads the game scene on its `i_Launch`th launch and waits for the welcome screen to settle.
     void OpenWelcome(int i_Launch, bool i_Development = false)
     {
@@ -115,11 +85,6 @@ protected:
             << "seen " << seen.r << " " << seen.g << " " << seen.b;
     }
 
-    static inline std::unique_ptr<rk::Window> s_Window;
-    static inline std::shared_ptr<rk::Font> s_Font;
-    static inline std::filesystem::path s_Folder;
-    static inline bool s_KeepPictures = false;
-    std::unique_ptr<RenderedGame> m_Game;
     rk::Image m_Picture;
     std::vector<ShownControl> m_Shown;
 };

@@ -1,6 +1,7 @@
 // Plays the real scenes drawn by the OpenGL renderer in an offscreen window, keeps a picture of each menu
 // moment (in RK_SCREENSHOT_DIR when set) and checks pixels against what the scene says is on top there.
 
+#include "PictureTest.h"
 #include "RenderedGame.h"
 #include "ShownControls.h"
 
@@ -18,11 +19,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace
@@ -62,38 +61,9 @@ std::string Text(const glm::vec3& color)
     return std::to_string(color.r) + " " + std::to_string(color.g) + " " + std::to_string(color.b);
 }
 
-class MenuScreenshotTest : public testing::Test
+class MenuScreenshotTest : public PictureTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_Window = rk::Window::Create({});
-        s_Font = rk::Font::Load();
-        const char* asked = std::getenv("RK_SCREENSHOT_DIR");
-        s_KeepPictures = asked && *asked;
-        s_Folder = s_KeepPictures ? std::filesystem::path(asked)
-                                  : std::filesystem::temp_directory_path() /
-                                        ("relaykick-menus-" + std::to_string(getpid()));
-        std::filesystem::create_directories(s_Folder);
-    }
-
-    static void TearDownTestSuite()
-    {
-        s_Window.reset();
-        s_Font.reset();
-        if (!s_KeepPictures)
-            std::filesystem::remove_all(s_Folder);
-    }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(s_Font) << "the UI font is missing";
-        if (s_Window)
-            m_Game = RenderedGame::Create(*s_Window, s_Font);
-        if (!m_Game)
-            GTEST_SKIP() << "no OpenGL 3.3 core context can be made here";
-    }
-
     // Loads the game scene and waits for the splash to go and the welcome screen to settle.
     void OpenWelcome()
     {
@@ -217,11 +187,6 @@ protected:
             << inFace << " of " << total << " pixels in the face colour " << Text(face);
     }
 
-    static inline std::unique_ptr<rk::Window> s_Window;
-    static inline std::shared_ptr<rk::Font> s_Font;
-    static inline std::filesystem::path s_Folder;
-    static inline bool s_KeepPictures = false;
-    std::unique_ptr<RenderedGame> m_Game;
     rk::Image m_Picture;
     std::vector<ShownControl> m_Shown;
 };
