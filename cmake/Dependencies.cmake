@@ -19,4 +19,8 @@ add_library(rk_imgui STATIC ${RK_IMGUI_BACKENDS}/imgui_impl_sdl.cpp ${RK_IMGUI_B
 target_include_directories(rk_imgui SYSTEM PUBLIC /usr/include/imgui /usr/include/imgui/backends)
 target_link_libraries(rk_imgui PUBLIC /usr/lib/x86_64-linux-gnu/libimgui.a rk::sdl2 rk::epoxy)
 target_compile_options(rk_imgui PRIVATE -w)
+# The backend's own bundled GL loader fills one function pointer more than its table holds (54 names into 53
+# slots); the functions come from libepoxy instead, as everywhere else in the engine.
+target_compile_definitions(rk_imgui PRIVATE IMGUI_IMPL_OPENGL_LOADER_CUSTOM)
+set_source_files_properties(${RK_IMGUI_BACKENDS}/imgui_impl_opengl3.cpp PROPERTIES COMPILE_OPTIONS "-include;epoxy/gl.h")
 add_library(rk::imgui ALIAS rk_imgui)
