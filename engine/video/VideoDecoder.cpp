@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 
+#ifndef __EMSCRIPTEN__
 extern "C"
 {
 #include <libavcodec/avcodec.h>
@@ -188,3 +189,51 @@ bool VideoDecoder::Rewind()
 }
 
 } // namespace rk
+
+#else
+
+namespace rk
+{
+
+// The page has no FFmpeg: no clip opens, so no decoder is ever made and a player stays unprepared, as it
+// does for a clip it cannot read. The members below are only reachable through a decoder Open made.
+struct VideoDecoder::State
+{
+};
+
+std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path)
+{
+    RK_LOG_INFO("video: the browser build has no video decoder; {} is not played", path);
+    return nullptr;
+}
+
+VideoDecoder::~VideoDecoder() = default;
+
+int VideoDecoder::Width() const
+{
+    return 0;
+}
+
+int VideoDecoder::Height() const
+{
+    return 0;
+}
+
+double VideoDecoder::Duration() const
+{
+    return 0.0;
+}
+
+std::optional<VideoFrame> VideoDecoder::Next()
+{
+    return std::nullopt;
+}
+
+bool VideoDecoder::Rewind()
+{
+    return false;
+}
+
+} // namespace rk
+
+#endif

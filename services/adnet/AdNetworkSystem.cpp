@@ -7,6 +7,16 @@
 namespace services
 {
 
+namespace
+{
+#ifdef __EMSCRIPTEN__
+// The page has no callback thread: the callbacks of a frame run from the main loop at the next frame start.
+constexpr bool kCallbacksRunAtFrameStart = true;
+#else
+constexpr bool kCallbacksRunAtFrameStart = false;
+#endif
+} // namespace
+
 AdNetworkSystem::AdNetworkSystem(rk::World& world, Options options)
     : m_World(world), m_Options(std::move(options)),
       m_Network(std::make_unique<AdNetwork>(m_Options.config, m_Options.seed)), m_Creative(*m_Network),
@@ -14,9 +24,15 @@ AdNetworkSystem::AdNetworkSystem(rk::World& world, Options options)
 {
     m_Network->SetAutoClose(m_Options.selfClosing);
     m_Network->HoldCallbacksUntilWait(m_Options.repeatable);
+#ifdef __EMSCRIPTEN__
+    // The page has no Dear ImGui: the debugger writes its listing to the log, as a headless run does.
+    if (m_Options.window)
+        RK_LOG_INFO("ad network: the browser build's mediation debugger writes its listing to the log");
+#else
     if (m_Options.window)
         m_Debugger =
             std::make_unique<MediationDebuggerWindow>(*m_Network, m_Options.window, m_Options.glContext);
+#endif
 }
 
 AdNetworkSystem::~AdNetworkSystem() = default;
@@ -37,7 +53,7 @@ void AdNetworkSystem::OnFrameStart(float /*unscaledDt*/)
 {
     // Adverts run in real time: a paused game (time scale 0) still sees its video end.
     m_Network->Tick(m_World.time().realtimeSinceStartup);
-    if (m_Options.repeatable)
+    if (m_Options.repeatable || kCallbacksRunAtFrameStart)
         m_Network->WaitForCallbacks();
 }
 
@@ -49,10 +65,14 @@ void AdNetworkSystem::OnUI(float /*unscaledDt*/)
 
 void AdNetworkSystem::OnRender()
 {
+#ifndef __EMSCRIPTEN__
     if (m_Debugger)
+    {
         m_Debugger->Draw();
-    else
-        LogDebuggerListing();
+        return;
+    }
+#endif
+    LogDebuggerListing();
 }
 
 void AdNetworkSystem::LogDebuggerListing()

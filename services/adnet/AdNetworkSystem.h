@@ -72,7 +72,9 @@ private:
     std::unique_ptr<AdNetwork> m_Network;
     AdCreativeOverlay m_Creative;
     AdBannerStrip m_Banner;
+#ifndef __EMSCRIPTEN__
     std::unique_ptr<MediationDebuggerWindow> m_Debugger;
+#endif
     // Whether the headless listing of the debugger's current opening was written.
     bool m_ListingLogged = false;
 };

@@ -1,8 +1,52 @@
 #include "services/adnet/CallbackWorker.h"
 
+#include "engine/log/Log.h"
+
 namespace services
 {
 
+#ifdef __EMSCRIPTEN__
+CallbackWorker::CallbackWorker()
+{
+    RK_LOG_INFO("ad network: no callback thread in the browser build; callbacks run from the main loop");
+}
+
+CallbackWorker::~CallbackWorker()
+{
+    std::lock_guard lock(m_Lock);
+    m_Stopping = true;
+    m_Jobs.clear();
+}
+
+void CallbackWorker::WaitIdle()
+{
+    // A job that waits would run the queue inside itself, out of order.
+    if (m_Busy)
+        return;
+    Run();
+}
+
+bool CallbackWorker::IsWorkerThread() const
+{
+    std::lock_guard lock(m_Lock);
+    return m_Busy;
+}
+
+void CallbackWorker::Run()
+{
+    std::unique_lock lock(m_Lock);
+    m_Busy = true;
+    while (!m_Stopping && !m_Jobs.empty())
+    {
+        std::function<void()> job = std::move(m_Jobs.front());
+        m_Jobs.pop_front();
+        lock.unlock();
+        job();
+        lock.lock();
+    }
+    m_Busy = false;
+}
+#else
 CallbackWorker::CallbackWorker() : m_Thread([this] { Run(); }) {}
 
 CallbackWorker::~CallbackWorker()
@@ -15,6 +59,7 @@ CallbackWorker::~CallbackWorker()
     m_Wake.notify_all();
     m_Thread.join();
 }
+#endif
 
 void CallbackWorker::Post(std::function<void()> job)
 {
@@ -27,6 +72,7 @@ void CallbackWorker::Post(std::function<void()> job)
     m_Wake.notify_one();
 }
 
+#ifndef __EMSCRIPTEN__
 void CallbackWorker::WaitIdle()
 {
     std::unique_lock lock(m_Lock);
@@ -60,5 +106,6 @@ void CallbackWorker::Run()
     }
     m_Idle.notify_all();
 }
+#endif
 
 } // namespace services

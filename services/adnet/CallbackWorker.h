@@ -10,7 +10,8 @@
 namespace services
 {
 
-// Runs jobs first in, first out on its own thread; stops (dropping what is left) when destroyed.
+// Runs jobs first in, first out on its own thread; stops (dropping what is left) when destroyed. The browser
+// build has no threads: there the jobs wait until WaitIdle runs them on the calling (main) thread.
 class CallbackWorker
 {
 public:
@@ -25,7 +26,7 @@ public:
     void Post(std::function<void()> job);
     // Blocks until every job posted so far, and every job they post, has run. Not from the worker.
     void WaitIdle();
-    // Whether the calling thread is the worker.
+    // Whether the calling thread is the worker (in the browser build: whether a job is running).
     bool IsWorkerThread() const;
 
 private:
@@ -42,8 +43,10 @@ private:
     bool m_Stopping = false;
     // Set by the worker itself, so no thread reads the id before it exists.
     std::thread::id m_WorkerId;
+#ifndef __EMSCRIPTEN__
     // Last member: starts once everything it reads is built.
     std::thread m_Thread;
+#endif
 };
 
 } // namespace services

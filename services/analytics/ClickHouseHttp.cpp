@@ -1,6 +1,10 @@
 #include "services/analytics/ClickHouseHttp.h"
 
+#include "engine/log/Log.h"
+
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+#endif
 #include <zlib.h>
 
 #include <algorithm>
@@ -17,6 +21,7 @@ namespace services
 namespace
 {
 
+#ifndef __EMSCRIPTEN__
 // curl's global set-up, once per process before the first handle.
 void InitCurlOnce()
 {
@@ -58,6 +63,7 @@ std::string UrlEncode(const std::string& text)
     }
     return out;
 }
+#endif
 
 // Exception codes of requests the server can never take as sent: the rows or the statement are wrong
 // (parse errors, unknown fields, tables or columns, type mismatches). Older servers answer these with 500.
@@ -87,15 +93,19 @@ ClickHouseHttp::ClickHouseHttp(std::string endpoint, std::chrono::milliseconds t
 {
     while (!m_Endpoint.empty() && m_Endpoint.back() == '/')
         m_Endpoint.pop_back();
+#ifndef __EMSCRIPTEN__
     InitCurlOnce();
     m_Curl = curl_easy_init();
     if (!m_Curl)
         throw std::runtime_error("curl could not be started");
+#endif
 }
 
 ClickHouseHttp::~ClickHouseHttp()
 {
+#ifndef __EMSCRIPTEN__
     curl_easy_cleanup(static_cast<CURL*>(m_Curl));
+#endif
 }
 
 ClickHouseHttp::Answer ClickHouseHttp::InsertJsonEachRow(const std::string& table, const std::string& rows)
@@ -108,6 +118,17 @@ ClickHouseHttp::Answer ClickHouseHttp::Query(const std::string& sql)
     return Post({}, sql, false);
 }
 
+#ifdef __EMSCRIPTEN__
+// The page has no libcurl (and no thread to wait on a transfer): every request comes back unanswered.
+ClickHouseHttp::Answer ClickHouseHttp::Post(const std::string& /*query*/, const std::string& /*body*/,
+                                            bool /*gzipped*/)
+{
+    static std::once_flag logged;
+    std::call_once(logged, [this]
+                   { RK_LOG_INFO("ClickHouse: the browser build sends no requests ({})", m_Endpoint); });
+    return {0, "the browser build sends no HTTP requests"};
+}
+#else
 ClickHouseHttp::Answer ClickHouseHttp::Post(const std::string& query, const std::string& body, bool gzipped)
 {
     CURL* curl = static_cast<CURL*>(m_Curl);
@@ -141,6 +162,7 @@ ClickHouseHttp::Answer ClickHouseHttp::Post(const std::string& query, const std:
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &answer.status);
     return answer;
 }
+#endif
 
 std::string ClickHouseHttp::Gzip(const std::string& text)
 {

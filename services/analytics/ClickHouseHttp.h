@@ -51,12 +51,12 @@ private:
 
     // The server's address.
     std::string m_Endpoint;
-    // Per-request limit.
-    std::chrono::milliseconds m_Timeout;
+    // Per-request limit (unused in the browser build, which sends nothing).
+    [[maybe_unused]] std::chrono::milliseconds m_Timeout;
     // Asked while a request waits whether to give it up.
     std::function<bool()> m_ShouldAbort;
     // The curl handle, reused so connections are kept alive.
-    void* m_Curl = nullptr;
+    [[maybe_unused]] void* m_Curl = nullptr;
 };
 
 } // namespace services

@@ -1,6 +1,10 @@
 #include "services/remoteconfig/HttpGet.h"
 
+#include "engine/log/Log.h"
+
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -13,6 +17,7 @@ namespace services
 namespace
 {
 
+#ifndef __EMSCRIPTEN__
 // What the transfer callbacks share with Fetch.
 struct Transfer
 {
@@ -40,6 +45,7 @@ int OnProgress(void* i_Transfer, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     return static_cast<Transfer*>(i_Transfer)->cancel->load() ? 1 : 0;
 }
+#endif
 
 bool StartsWithNoCase(const std::string& i_Text, std::string_view i_Prefix)
 {
@@ -49,11 +55,13 @@ bool StartsWithNoCase(const std::string& i_Text, std::string_view i_Prefix)
                       { return std::tolower(static_cast<unsigned char>(i_Text)) == i_Prefix; });
 }
 
+#ifndef __EMSCRIPTEN__
 void InitialiseCurlOnce()
 {
     static std::once_flag s_Once;
     std::call_once(s_Once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
+#endif
 
 HttpGet::Response Failure(std::string i_Error)
 {
@@ -62,6 +70,7 @@ HttpGet::Response Failure(std::string i_Error)
     return response;
 }
 
+#ifndef __EMSCRIPTEN__
 // Sets up `i_Curl` for one bounded GET of `i_Url` into `i_Transfer`.
 void Configure(CURL* i_Curl, const std::string& i_Url, const RemoteConfigOptions& i_Limits,
                Transfer& i_Transfer, char* i_ErrorBuffer)
@@ -83,6 +92,7 @@ void Configure(CURL* i_Curl, const std::string& i_Url, const RemoteConfigOptions
     curl_easy_setopt(i_Curl, CURLOPT_XFERINFODATA, &i_Transfer);
     curl_easy_setopt(i_Curl, CURLOPT_ERRORBUFFER, i_ErrorBuffer);
 }
+#endif
 
 } // namespace
 
@@ -91,6 +101,17 @@ bool HttpGet::IsHttpUrl(const std::string& i_Url)
     return StartsWithNoCase(i_Url, "http://") || StartsWithNoCase(i_Url, "https://");
 }
 
+#ifdef __EMSCRIPTEN__
+// The page has no libcurl and no thread to wait on a transfer: an address is refused, with the reason.
+HttpGet::Response HttpGet::Fetch(const std::string& i_Url, const RemoteConfigOptions& /*i_Limits*/,
+                                 const std::atomic<bool>& /*i_Cancel*/)
+{
+    if (!IsHttpUrl(i_Url))
+        return Failure("only http and https addresses are fetched: " + i_Url);
+    RK_LOG_INFO("http: the browser build does not fetch {}", i_Url);
+    return Failure("the browser build fetches no http(s) address: " + i_Url);
+}
+#else
 HttpGet::Response HttpGet::Fetch(const std::string& i_Url, const RemoteConfigOptions& i_Limits,
                                  const std::atomic<bool>& i_Cancel)
 {
@@ -117,5 +138,6 @@ HttpGet::Response HttpGet::Fetch(const std::string& i_Url, const RemoteConfigOpt
     response.body = std::move(transfer.body);
     return response;
 }
+#endif
 
 } // namespace services

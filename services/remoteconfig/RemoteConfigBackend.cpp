@@ -19,14 +19,21 @@ bool HasScheme(const std::string& i_Source)
 } // namespace
 
 RemoteConfigBackend::RemoteConfigBackend(RemoteConfigOptions i_Options, Loader i_Loader)
-    : m_Options(std::move(i_Options)), m_Loader(std::move(i_Loader)), m_Thread([this] { Run(); })
+    : m_Options(std::move(i_Options)), m_Loader(std::move(i_Loader))
 {
+#ifdef __EMSCRIPTEN__
+    // No threads in the page: the load (a file, or an address refused at once) runs here.
+    Run();
+#else
+    m_Thread = std::thread([this] { Run(); });
+#endif
 }
 
 RemoteConfigBackend::~RemoteConfigBackend()
 {
     m_Cancel = true;
-    m_Thread.join();
+    if (m_Thread.joinable())
+        m_Thread.join();
 }
 
 void RemoteConfigBackend::FetchAsync(Completion i_Completion)
