@@ -3,13 +3,11 @@
 
 #include "engine/log/Log.h"
 #include "services/analytics/AnalyticsServiceHub.h"
+#include "tests/services/analytics/SilentCollector.h"
 
 #include <benchmark/benchmark.h>
 
-#include <netinet/in.h>
 #include <stdlib.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -28,31 +26,6 @@ std::filesystem::path MakeTempFolder()
         throw std::runtime_error("cannot create a temporary folder");
     return pattern;
 }
-
-// An address where connections are taken and never answered: the uploader keeps retrying on its thread,
-// the worst case for the frame thread sharing the machine with it.
-class SilentCollector
-{
-public:
-    SilentCollector()
-    {
-        m_Fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        ::bind(m_Fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-        ::listen(m_Fd, 16);
-        ::getsockname(m_Fd, reinterpret_cast<sockaddr*>(&address), &length);
-        m_Endpoint = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-    }
-    ~SilentCollector() { ::close(m_Fd); }
-    const std::string& Endpoint() const { return m_Endpoint; }
-
-private:
-    int m_Fd = -1;
-    std::string m_Endpoint;
-};
 
 // The event mix of a level: an app event with six parameters, a design event, a progression event and an
 // event-report event; one iteration records four events.
@@ -100,7 +73,8 @@ void BM_RecordEvents_LocalOutbox(benchmark::State& state)
 
 void BM_RecordEvents_WhileUploadingToASilentCollector(benchmark::State& state)
 {
-    SilentCollector collector;
+    // The uploader keeps retrying on its thread: the worst case for the frame thread beside it.
+    services::testing::SilentCollector collector;
     RunRecording(state, collector.Endpoint());
 }
 

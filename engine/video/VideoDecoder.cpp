@@ -11,31 +11,17 @@ extern "C"
 #include <libswscale/swscale.h>
 }
 
+#include "engine/video/FfmpegHandles.h"
+
 namespace rk
 {
 
 namespace
 {
-// Deleters for the FFmpeg objects, which free through pointer-to-pointer calls.
+// The input side closes through a pointer to the pointer as well.
 struct FormatCloser
 {
     void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
-};
-struct CodecFreer
-{
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-};
-struct FrameFreer
-{
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-struct PacketFreer
-{
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-struct ScalerFreer
-{
-    void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
 };
 
 std::string ErrorText(int code)
@@ -49,10 +35,10 @@ std::string ErrorText(int code)
 struct VideoDecoder::State
 {
     std::unique_ptr<AVFormatContext, FormatCloser> format;
-    std::unique_ptr<AVCodecContext, CodecFreer> codec;
-    std::unique_ptr<AVFrame, FrameFreer> frame{av_frame_alloc()};
-    std::unique_ptr<AVPacket, PacketFreer> packet{av_packet_alloc()};
-    std::unique_ptr<SwsContext, ScalerFreer> scaler;
+    ffmpeg::Codec codec;
+    ffmpeg::Frame frame{av_frame_alloc()};
+    ffmpeg::Packet packet{av_packet_alloc()};
+    ffmpeg::Scaler scaler;
     int stream = -1;
     // Set once the demuxer ran dry and the codec was told to flush.
     bool draining = false;

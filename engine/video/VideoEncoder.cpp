@@ -9,6 +9,8 @@ extern "C"
 #include <libswscale/swscale.h>
 }
 
+#include "engine/video/FfmpegHandles.h"
+
 namespace rk
 {
 
@@ -23,31 +25,15 @@ struct OutputCloser
         avformat_free_context(context);
     }
 };
-struct CodecFreer
-{
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-};
-struct FrameFreer
-{
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-struct PacketFreer
-{
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-struct ScalerFreer
-{
-    void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
-};
 } // namespace
 
 struct VideoEncoder::State
 {
     std::unique_ptr<AVFormatContext, OutputCloser> format;
-    std::unique_ptr<AVCodecContext, CodecFreer> codec;
-    std::unique_ptr<AVFrame, FrameFreer> frame{av_frame_alloc()};
-    std::unique_ptr<AVPacket, PacketFreer> packet{av_packet_alloc()};
-    std::unique_ptr<SwsContext, ScalerFreer> scaler;
+    ffmpeg::Codec codec;
+    ffmpeg::Frame frame{av_frame_alloc()};
+    ffmpeg::Packet packet{av_packet_alloc()};
+    ffmpeg::Scaler scaler;
     AVStream* stream = nullptr;
     std::int64_t nextPts = 0;
     bool finished = false;

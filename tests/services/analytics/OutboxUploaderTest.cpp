@@ -2,13 +2,10 @@
 #include "services/analytics/AnalyticsServiceHub.h"
 
 #include "ClickHouseServer.h"
+#include "SilentCollector.h"
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <set>
@@ -22,6 +19,7 @@ namespace
 using namespace std::chrono_literals;
 using testing::ClickHouseServer;
 using testing::ReadLines;
+using testing::SilentCollector;
 using testing::TemporaryFolder;
 
 constexpr auto kShipLimit = 20s;
@@ -188,36 +186,12 @@ TEST_F(OutboxUploaderTest, ABatchTheServerRefusesIsSetAsideOnceAndTheQueueMovesO
     EXPECT_EQ(server.QueryNumber("SELECT count() FROM " + table), 0);
 }
 
-// A server that takes connections and never answers.
-class SilentServer
-{
-public:
-    SilentServer()
-    {
-        m_Fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        ::bind(m_Fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-        ::listen(m_Fd, 16);
-        ::getsockname(m_Fd, reinterpret_cast<sockaddr*>(&address), &length);
-        m_Endpoint = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-    }
-    ~SilentServer() { ::close(m_Fd); }
-    const std::string& Endpoint() const { return m_Endpoint; }
-
-private:
-    int m_Fd = -1;
-    std::string m_Endpoint;
-};
-
 TEST_F(OutboxUploaderTest, EventsRecordedWhileTheCollectorIsSilentAreShippedByTheNextRun)
 {
     ClickHouseServer& server = ClickHouseServer::Shared();
     const std::string table = FreshTable(server);
     TemporaryFolder folder;
-    SilentServer silent;
+    SilentCollector silent;
     AnalyticsServiceConfig config = UploadConfig(folder, silent.Endpoint(), table);
     config.upload.requestTimeout = 300ms;
     {
@@ -237,7 +211,7 @@ TEST_F(OutboxUploaderTest, EventsRecordedWhileTheCollectorIsSilentAreShippedByTh
 TEST_F(OutboxUploaderTest, AStopIsNotHeldUpByACollectorThatNeverAnswers)
 {
     TemporaryFolder folder;
-    SilentServer silent;
+    SilentCollector silent;
     AnalyticsServiceConfig config = UploadConfig(folder, silent.Endpoint(), "t_unused");
     config.upload.requestTimeout = 30s;
     config.upload.drainOnStop = 200ms;
