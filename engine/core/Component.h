@@ -19,13 +19,18 @@ class Transform;
 class Collider;
 struct Collision;
 
-// The per-frame hooks, as bits: the world calls each only on components whose type overrides it.
+// The per-frame and contact hooks, as bits: the world and the physics call each only on components whose
+// type overrides it.
 enum ComponentHook : std::uint8_t
 {
     kFixedUpdateHook = 1,
     kUpdateHook = 2,
     kLateUpdateHook = 4,
-    kEveryHook = kFixedUpdateHook | kUpdateHook | kLateUpdateHook
+    // Any of OnCollisionEnter, OnCollisionStay, OnCollisionExit.
+    kCollisionHooks = 8,
+    // Any of OnTriggerEnter, OnTriggerStay, OnTriggerExit.
+    kTriggerHooks = 16,
+    kEveryHook = kFixedUpdateHook | kUpdateHook | kLateUpdateHook | kCollisionHooks | kTriggerHooks
 };
 
 // A behaviour on a game object. Subclasses override the hooks they need.
@@ -57,6 +62,8 @@ public:
     bool isActiveAndEnabled() const;
     // Execution order this instance runs at.
     int executionOrder() const { return m_ExecutionOrder; }
+    // Whether its type overrides any of `hooks` (ComponentHook bits).
+    bool Overrides(std::uint8_t hooks) const { return (m_Hooks & hooks) != 0; }
     // Registered type name (set by the type registry or by AddComponent).
     const std::string& typeName() const { return m_TypeName; }
 
@@ -136,16 +143,18 @@ private:
     bool m_EnabledCalled = false;
     // Whether the component is on (or waiting to join) the world's update list.
     bool m_InLive = false;
-    // The per-frame hooks its type overrides; every hook unless made by MakeComponent.
+    // The hooks its type overrides; every hook unless made by MakeComponent.
     std::uint8_t m_Hooks = kEveryHook;
 };
 
-// The per-frame hooks T overrides, known from the class that declares each name. An override must be
-// public for this to compile.
+// The hooks T overrides, known from the class that declares each name. An override must be public for this
+// to compile.
 template <class T>
 constexpr std::uint8_t OverriddenHooks()
 {
     using Hook = void (Component::*)();
+    using CollisionHook = void (Component::*)(const Collision&);
+    using TriggerHook = void (Component::*)(Collider*);
     std::uint8_t hooks = 0;
     if (!std::is_same_v<decltype(&T::FixedUpdate), Hook>)
         hooks |= kFixedUpdateHook;
@@ -153,6 +162,14 @@ constexpr std::uint8_t OverriddenHooks()
         hooks |= kUpdateHook;
     if (!std::is_same_v<decltype(&T::LateUpdate), Hook>)
         hooks |= kLateUpdateHook;
+    if (!std::is_same_v<decltype(&T::OnCollisionEnter), CollisionHook> ||
+        !std::is_same_v<decltype(&T::OnCollisionStay), CollisionHook> ||
+        !std::is_same_v<decltype(&T::OnCollisionExit), CollisionHook>)
+        hooks |= kCollisionHooks;
+    if (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerHook> ||
+        !std::is_same_v<decltype(&T::OnTriggerStay), TriggerHook> ||
+        !std::is_same_v<decltype(&T::OnTriggerExit), TriggerHook>)
+        hooks |= kTriggerHooks;
     return hooks;
 }
 
