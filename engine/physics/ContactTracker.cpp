@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace rk
 {
@@ -43,13 +44,20 @@ ContactTracker::Key ContactTracker::KeyOf(const Collider& a, const Collider& b)
 void ContactTracker::AddPoint(Collider& a, Collider& b, const ContactPoint& contact,
                               const glm::vec3& velocityA, const glm::vec3& velocityB)
 {
-    m_Points.push_back({KeyOf(a, b), &a, &b, contact, velocityA, velocityB});
+    m_Points.push_back({KeyOf(a, b), &a, &b, m_Details.size()});
+    m_Details.push_back({contact, velocityA, velocityB});
+}
+
+void ContactTracker::AddTouch(Collider& a, Collider& b)
+{
+    m_Points.push_back({KeyOf(a, b), &a, &b, kNoDetail});
 }
 
 void ContactTracker::Clear()
 {
     m_Pairs.clear();
     m_Points.clear();
+    m_Details.clear();
 }
 
 void ContactTracker::Retire(Pair& pair)
@@ -129,6 +137,7 @@ void ContactTracker::Process()
     std::erase_if(m_Pairs, [](const Pair& pair) { return pair.gone; });
     m_Ended.clear();
     m_Points.clear();
+    m_Details.clear();
 }
 
 void ContactTracker::Forget(Collider& collider)
@@ -158,7 +167,7 @@ void ContactTracker::Send(Phase phase, const Pair& pair, bool toA, bool toB) con
 }
 
 template <class Notify>
-void ContactTracker::ForEachReceiver(GameObject& object, const Ref<Collider>& self,
+void ContactTracker::ForEachReceiver(GameObject& object, std::uint8_t hooks, const Ref<Collider>& self,
                                      const Ref<Collider>& other, Notify&& notify)
 {
     const auto& components = object.components();
@@ -168,7 +177,8 @@ void ContactTracker::ForEachReceiver(GameObject& object, const Ref<Collider>& se
         if (!self || !other)
             return;
         Component* component = components[i].get();
-        if (!Receives(*component))
+        // Transforms, colliders, bodies and renderers never listen: most notices stop here.
+        if (!component->Overrides(hooks) || !Receives(*component))
             continue;
         notify(*component);
         if (!self || !other)
@@ -183,37 +193,40 @@ void ContactTracker::ForEachReceiver(GameObject& object, const Ref<Collider>& se
     }
 }
 
+Collision ContactTracker::DescribeCollision(const Pair& pair, Collider& other, bool selfIsA) const
+{
+    Collision collision;
+    collision.collider = &other;
+    collision.gameObject = other.gameObject();
+    collision.rigidbody = other.attachedRigidbody();
+    collision.transform = collision.rigidbody ? collision.rigidbody->transform() : other.transform();
+    collision.contacts.reserve(pair.pointCount);
+    for (std::size_t i = 0; i < pair.pointCount; ++i)
+    {
+        ContactPoint contact = m_Details[m_Points[pair.firstPoint + i].detail].contact;
+        if (!selfIsA)
+        {
+            contact.normal = -contact.normal;
+            std::swap(contact.thisCollider, contact.otherCollider);
+        }
+        collision.contacts.push_back(contact);
+    }
+    if (pair.pointCount > 0)
+    {
+        const PointDetail& first = m_Details[m_Points[pair.firstPoint].detail];
+        collision.relativeVelocity =
+            selfIsA ? first.velocityB - first.velocityA : first.velocityA - first.velocityB;
+    }
+    return collision;
+}
+
 void ContactTracker::SendTo(Phase phase, const Pair& pair, const Ref<Collider>& self,
                             const Ref<Collider>& other, bool selfIsA) const
 {
     if (!self || !other)
         return;
-    Collision collision;
-    if (!pair.trigger)
-    {
-        Collider& hit = *other;
-        collision.collider = &hit;
-        collision.gameObject = hit.gameObject();
-        collision.rigidbody = hit.attachedRigidbody();
-        collision.transform = collision.rigidbody ? collision.rigidbody->transform() : hit.transform();
-        collision.contacts.reserve(pair.pointCount);
-        for (std::size_t i = 0; i < pair.pointCount; ++i)
-        {
-            ContactPoint contact = m_Points[pair.firstPoint + i].contact;
-            if (!selfIsA)
-            {
-                contact.normal = -contact.normal;
-                std::swap(contact.thisCollider, contact.otherCollider);
-            }
-            collision.contacts.push_back(contact);
-        }
-        if (pair.pointCount > 0)
-        {
-            const Point& first = m_Points[pair.firstPoint];
-            collision.relativeVelocity =
-                selfIsA ? first.velocityB - first.velocityA : first.velocityA - first.velocityB;
-        }
-    }
+    // Described for the first listener only: most solid notices have none.
+    std::optional<Collision> collision;
     auto notify = [&](Component& component)
     {
         if (pair.trigger)
@@ -224,20 +237,24 @@ void ContactTracker::SendTo(Phase phase, const Pair& pair, const Ref<Collider>& 
                 component.OnTriggerStay(other.Get());
             else
                 component.OnTriggerExit(other.Get());
+            return;
         }
-        else if (phase == Phase::Enter)
-            component.OnCollisionEnter(collision);
+        if (!collision)
+            collision = DescribeCollision(pair, *other, selfIsA);
+        if (phase == Phase::Enter)
+            component.OnCollisionEnter(*collision);
         else if (phase == Phase::Stay)
-            component.OnCollisionStay(collision);
+            component.OnCollisionStay(*collision);
         else
-            component.OnCollisionExit(collision);
+            component.OnCollisionExit(*collision);
     };
+    const std::uint8_t hooks = pair.trigger ? kTriggerHooks : kCollisionHooks;
     GameObject* own = self->gameObject();
     Rigidbody* body = self->attachedRigidbody();
     GameObject* carrier = body ? body->gameObject() : nullptr;
-    ForEachReceiver(*own, self, other, notify);
+    ForEachReceiver(*own, hooks, self, other, notify);
     if (carrier && carrier != own && self && other)
-        ForEachReceiver(*carrier, self, other, notify);
+        ForEachReceiver(*carrier, hooks, self, other, notify);
 }
 
 } // namespace rk

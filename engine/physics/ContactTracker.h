@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@ namespace rk
 class Collider;
 class Component;
 class GameObject;
+struct Collision;
 
 // Remembers which collider pairs touch and tells both sides when that starts, goes on or ends.
 // Notifications are sent after the step, to every enabled component of each collider's object and
@@ -31,6 +33,9 @@ public:
     // `contact` is seen from a, the velocities are the bodies' before the step.
     void AddPoint(Collider& a, Collider& b, const ContactPoint& contact, const glm::vec3& velocityA,
                   const glm::vec3& velocityB);
+    // Adds a touch of this step between `a` and `b` (smaller instance id first) that carries no contact
+    // points: a trigger's.
+    void AddTouch(Collider& a, Collider& b);
     // Compares the pairs of this step's points with the last step's and sends the notifications: enters and
     // stays in key order, then exits in key order.
     void Process();
@@ -52,7 +57,18 @@ private:
         Exit   // the touch ended or a side left the simulation
     };
 
-    // One contact point found in the step.
+    // What a solid contact point says beyond its pair.
+    struct PointDetail
+    {
+        // The contact seen from a.
+        ContactPoint contact;
+        // Velocity of a's body before the step.
+        glm::vec3 velocityA;
+        // Velocity of b's body before the step.
+        glm::vec3 velocityB;
+    };
+
+    // One contact point or touch found in the step; small, since the step's points are sorted.
     struct Point
     {
         // The pair it belongs to.
@@ -61,13 +77,12 @@ private:
         Collider* a;
         // Side b.
         Collider* b;
-        // The contact seen from a.
-        ContactPoint contact;
-        // Velocity of a's body before the step.
-        glm::vec3 velocityA;
-        // Velocity of b's body before the step.
-        glm::vec3 velocityB;
+        // Index of its PointDetail, or kNoDetail for a touch.
+        std::size_t detail;
     };
+
+    // The detail index of a touch without contact points.
+    static constexpr std::size_t kNoDetail = ~std::size_t{0};
 
     // A pair known to touch.
     struct Pair
@@ -109,10 +124,13 @@ private:
     // Sends one notice to the components around `self`, describing `other`.
     void SendTo(Phase phase, const Pair& pair, const Ref<Collider>& self, const Ref<Collider>& other,
                 bool selfIsA) const;
-    // Calls `notify` on each receiving component of `object` while the pair's sides exist.
+    // What a solid pair's notice tells `self` about `other` (whose sides both exist).
+    Collision DescribeCollision(const Pair& pair, Collider& other, bool selfIsA) const;
+    // Calls `notify` on each receiving component of `object` whose type overrides one of `hooks`, while the
+    // pair's sides exist.
     template <class Notify>
-    static void ForEachReceiver(GameObject& object, const Ref<Collider>& self, const Ref<Collider>& other,
-                                Notify&& notify);
+    static void ForEachReceiver(GameObject& object, std::uint8_t hooks, const Ref<Collider>& self,
+                                const Ref<Collider>& other, Notify&& notify);
 
     // Pairs touching after the last step, in key order.
     std::vector<Pair> m_Pairs;
@@ -120,8 +138,10 @@ private:
     std::vector<Pair> m_Next;
     // Pairs that ended this step and still have both sides.
     std::vector<Pair> m_Ended;
-    // This step's contact points, sorted by key once the step is done.
+    // This step's contact points and touches, sorted by key once the step is done.
     std::vector<Point> m_Points;
+    // The details of this step's solid contact points, in the order they were added.
+    std::vector<PointDetail> m_Details;
     // The step's runs of points, sorted by key.
     std::vector<Run> m_Runs;
     // The step's points gathered in key order; swapped with m_Points.

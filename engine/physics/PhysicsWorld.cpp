@@ -392,15 +392,19 @@ void PhysicsWorld::CollectTouches()
             Collider* second = BodyLink::ColliderOf(*manifold->getBody1(), point.m_index1);
             if (!first || !second || first == second)
                 continue;
-            // A trigger's touch carries no points: the first point of a pair says all the others would.
             const bool repeated = first == lastFirst && second == lastSecond;
             lastFirst = first;
             lastSecond = second;
-            if (repeated && (first->isTrigger || second->isTrigger))
-                continue;
             const bool firstIsA = first->InstanceId() < second->InstanceId();
             Collider& a = firstIsA ? *first : *second;
             Collider& b = firstIsA ? *second : *first;
+            // A trigger's touch carries no points: the first point of a pair says all the others would.
+            if (first->isTrigger || second->isTrigger)
+            {
+                if (!repeated)
+                    m_Contacts.AddTouch(a, b);
+                continue;
+            }
             m_Contacts.AddPoint(a, b, MakeContact(point, firstIsA, &a, &b), VelocityBeforeStep(a),
                                 VelocityBeforeStep(b));
         }

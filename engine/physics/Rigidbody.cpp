@@ -93,11 +93,22 @@ void Rigidbody::RebuildShape()
         m_Compound->removeChildShapeByIndex(m_Compound->getNumChildShapes() - 1);
     for (const Collider* collider : m_Solids)
         m_Compound->addChildShape(LocalPoseOf(*collider), collider->m_Shape.get());
-    m_Body->setCollisionShape(m_Solids.empty() ? static_cast<btCollisionShape*>(m_Empty.get())
-                                               : static_cast<btCollisionShape*>(m_Compound.get()));
+    m_Body->setCollisionShape(SimulatedShape());
     ApplySettings();
     if (m_World)
         m_World->InsertBody(*this);
+}
+
+btCollisionShape* Rigidbody::SimulatedShape() const
+{
+    if (m_Solids.empty())
+        return m_Empty.get();
+    // A lone collider centred on the body's own object sits at the body's origin: Bullet needs no compound
+    // around it (the compound still holds its pose for the inertia).
+    const Collider& only = *m_Solids.front();
+    if (m_Solids.size() == 1 && only.gameObject() == gameObject() && only.m_Built.center == glm::vec3(0.f))
+        return only.m_Shape.get();
+    return m_Compound.get();
 }
 
 btTransform Rigidbody::LocalPoseOf(const Collider& collider) const

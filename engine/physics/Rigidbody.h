@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+class btCollisionShape;
 class btCompoundShape;
 class btEmptyShape;
 class btRigidBody;
@@ -114,6 +115,8 @@ private:
     void CreateBody();
     // Rebuilds the compound from the solid colliders and refreshes mass and inertia.
     void RebuildShape();
+    // The shape Bullet simulates: empty, the lone centred collider's own, or the compound.
+    btCollisionShape* SimulatedShape() const;
     // Applies mass, inertia, kinematic flags, gravity, constraints to the Bullet body.
     void ApplySettings();
     // Remembers the transform's pose as the one the simulation last agreed with.
