@@ -8,7 +8,8 @@ namespace rk
 
 GameObject::GameObject(std::string objectName) : name(std::move(objectName))
 {
-    auto transform = std::make_unique<Transform>();
+    // Made like any component, so the loops that look for hooks skip it: a transform overrides none.
+    auto transform = MakeComponent<Transform>();
     m_Transform = transform.get();
     m_Transform->m_GameObject = this;
     m_Transform->m_TypeName = "Transform";
