@@ -73,26 +73,22 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::shared_ptr<const Font> font)
     return renderer;
 }
 
+GlRenderer::GlRenderer()
+    : m_MeshProgram("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
+      m_ShadowProgram("shadow", shaders::kShadowVertex, shaders::kShadowFragment),
+      m_SkyProgram("sky", shaders::kSkyVertex, shaders::kSkyFragment),
+      m_EffectProgram("effect", shaders::kEffectVertex, shaders::kEffectFragment),
+      m_UiProgram("ui", shaders::kUiVertex, shaders::kUiFragment)
+{
+}
+
 bool GlRenderer::Initialise(const Font* font)
 {
-    m_MeshProgram = ShaderProgram::Create("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
-    m_ShadowProgram = ShaderProgram::Create("shadow", shaders::kShadowVertex, shaders::kShadowFragment);
-    m_SkyProgram = ShaderProgram::Create("sky", shaders::kSkyVertex, shaders::kSkyFragment);
-    m_EffectProgram = ShaderProgram::Create("effect", shaders::kEffectVertex, shaders::kEffectFragment);
-    m_UiProgram = ShaderProgram::Create("ui", shaders::kUiVertex, shaders::kUiFragment);
-    if (!m_MeshProgram || !m_ShadowProgram || !m_SkyProgram || !m_EffectProgram || !m_UiProgram)
+    // Every frame draws the sky and the 2D layer; building them here also proves the driver takes our
+    // shaders before the app commits to a window.
+    if (!m_SkyProgram.Get() || !m_UiProgram.Get())
     {
         return false;
-    }
-    for (int kind = 0; kind < kMeshKindCount; ++kind)
-    {
-        m_Meshes[static_cast<std::size_t>(kind)] =
-            std::make_unique<GpuMesh>(Mesh::Create(static_cast<MeshKind>(kind)));
-    }
-    m_ShadowMap = std::make_unique<ShadowMap>(kShadowResolution);
-    if (!m_ShadowMap->IsComplete())
-    {
-        RK_LOG_WARN("Renderer: the shadow target is not supported; drawing without shadows");
     }
     m_Multisample = std::make_unique<MultisampleTarget>(kSamples);
     glGenBuffers(1, &m_InstanceBuffer);
@@ -202,6 +198,46 @@ GLuint GlRenderer::TextureOrWhite(TextureId texture) const
     return found != m_Textures.end() ? found->second : m_WhiteTexture;
 }
 
+GlRenderer::Residency GlRenderer::Resident() const
+{
+    Residency residency;
+    for (const LazyProgram* program :
+         {&m_MeshProgram, &m_ShadowProgram, &m_SkyProgram, &m_EffectProgram, &m_UiProgram})
+    {
+        residency.programs += program->IsBuilt() ? 1 : 0;
+    }
+    for (const std::unique_ptr<GpuMesh>& mesh : m_Meshes)
+    {
+        residency.meshes += mesh ? 1 : 0;
+    }
+    residency.shadowMap = m_ShadowMap != nullptr;
+    residency.multisampleStorage = m_Multisample->HasStorage();
+    return residency;
+}
+
+const GpuMesh& GlRenderer::MeshOf(MeshKind kind)
+{
+    std::unique_ptr<GpuMesh>& mesh = m_Meshes[static_cast<std::size_t>(kind)];
+    if (!mesh)
+    {
+        mesh = std::make_unique<GpuMesh>(Mesh::Create(kind));
+    }
+    return *mesh;
+}
+
+const ShadowMap& GlRenderer::ShadowTarget()
+{
+    if (!m_ShadowMap)
+    {
+        m_ShadowMap = std::make_unique<ShadowMap>(kShadowResolution);
+        if (!m_ShadowMap->IsComplete())
+        {
+            RK_LOG_WARN("Renderer: the shadow target is not supported; drawing without shadows");
+        }
+    }
+    return *m_ShadowMap;
+}
+
 void GlRenderer::Render(const RenderQueue& frame, const glm::ivec2& viewport)
 {
     m_Stats = CountSubmissions(frame);
@@ -214,19 +250,19 @@ void GlRenderer::Render(const RenderQueue& frame, const glm::ivec2& viewport)
     m_Batcher.Build(frame.Meshes(), camera);
     m_Stats.meshBatches =
         static_cast<std::uint32_t>(m_Batcher.Opaque().size() + m_Batcher.Transparent().size());
-    UploadInstances();
-
-    const LightSetup& light = frame.Light();
-    const bool shadows = light.shadows && m_ShadowMap->IsComplete() && !m_Batcher.Opaque().empty();
-    const glm::mat4 lightViewProjection =
-        shadows ? ShadowMap::FitLight(camera, aspect, light, m_ShadowMap->Resolution()) : glm::mat4(1.0f);
-    if (shadows)
+    m_Effects.Build(frame.Lines(), frame.Particles(), camera);
+    const bool hasMeshes = m_Stats.meshBatches > 0;
+    glm::mat4 lightViewProjection(0.0f);
+    if (hasMeshes)
     {
-        DrawShadowPass(lightViewProjection);
+        UploadInstances();
+        lightViewProjection = DrawShadowPass(frame.Light(), camera, aspect);
     }
 
+    // Only meshes and effects have edges to antialias: a sky alone is drawn straight to the screen (the
+    // same picture, but for the resolve's rounding of a few pixels by one level) with no target to fill.
     // The 2D layer is drawn after the resolve: its shapes and text antialias themselves in the shader.
-    const bool multisampled = m_Multisample->Begin(viewport);
+    const bool multisampled = (hasMeshes || !m_Effects.Vertices().empty()) && m_Multisample->Begin(viewport);
     if (!multisampled)
     {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -235,8 +271,11 @@ void GlRenderer::Render(const RenderQueue& frame, const glm::ivec2& viewport)
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawSky(frame, viewProjection);
-    DrawMeshes(frame, viewProjection, shadows ? lightViewProjection : glm::mat4(0.0f));
-    DrawEffects(frame, viewProjection);
+    if (hasMeshes)
+    {
+        DrawMeshes(frame, viewProjection, lightViewProjection);
+    }
+    DrawEffects(viewProjection);
     if (multisampled)
     {
         m_Multisample->ResolveToScreen();
@@ -251,8 +290,19 @@ void GlRenderer::UploadInstances()
     Stream(m_InstanceBuffer, m_Batcher.Instances());
 }
 
-void GlRenderer::DrawShadowPass(const glm::mat4& lightViewProjection)
+glm::mat4 GlRenderer::DrawShadowPass(const LightSetup& light, const CameraView& camera, float aspect)
 {
+    if (!light.shadows || m_Batcher.Opaque().empty() || !ShadowTarget().IsComplete())
+    {
+        return glm::mat4(0.0f);
+    }
+    const ShaderProgram* program = m_ShadowProgram.Get();
+    if (!program)
+    {
+        return glm::mat4(0.0f);
+    }
+    const glm::mat4 lightViewProjection =
+        ShadowMap::FitLight(camera, aspect, light, m_ShadowMap->Resolution());
     m_ShadowMap->BeginPass();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -261,10 +311,11 @@ void GlRenderer::DrawShadowPass(const glm::mat4& lightViewProjection)
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
-    m_ShadowProgram->Use();
-    m_ShadowProgram->Set("uLightViewProjection", lightViewProjection);
-    DrawBatches(m_Batcher.Opaque(), *m_ShadowProgram, true);
+    program->Use();
+    program->Set("uLightViewProjection", lightViewProjection);
+    DrawBatches(m_Batcher.Opaque(), *program, true);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    return lightViewProjection;
 }
 
 void GlRenderer::DrawSky(const RenderQueue& frame, const glm::mat4& viewProjection)
@@ -273,11 +324,12 @@ void GlRenderer::DrawSky(const RenderQueue& frame, const glm::mat4& viewProjecti
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    m_SkyProgram->Use();
-    m_SkyProgram->Set("uInverseViewProjection", glm::inverse(viewProjection));
-    m_SkyProgram->Set("uTop", sky.top);
-    m_SkyProgram->Set("uHorizon", sky.horizon);
-    m_SkyProgram->Set("uBottom", sky.bottom);
+    const ShaderProgram& program = *m_SkyProgram.Get();
+    program.Use();
+    program.Set("uInverseViewProjection", glm::inverse(viewProjection));
+    program.Set("uTop", sky.top);
+    program.Set("uHorizon", sky.horizon);
+    program.Set("uBottom", sky.bottom);
     glBindVertexArray(m_EmptyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++m_Stats.drawCalls;
@@ -289,22 +341,29 @@ void GlRenderer::DrawMeshes(const RenderQueue& frame, const glm::mat4& viewProje
 {
     const LightSetup& light = frame.Light();
     const SkyGradient& sky = frame.Sky();
+    const ShaderProgram* program = m_MeshProgram.Get();
+    if (!program)
+    {
+        return;
+    }
     const bool shadows = lightViewProjection != glm::mat4(0.0f);
-    m_MeshProgram->Use();
-    m_MeshProgram->Set("uViewProjection", viewProjection);
-    m_MeshProgram->Set("uLightViewProjection", lightViewProjection);
-    m_MeshProgram->Set("uToLight", -glm::normalize(light.direction));
-    m_MeshProgram->Set("uLightColor", light.color * light.intensity);
-    m_MeshProgram->Set("uAmbient", light.ambient);
-    m_MeshProgram->Set("uShadows", shadows ? 1 : 0);
-    m_MeshProgram->Set("uShadowStrength", light.shadowStrength);
-    m_MeshProgram->Set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(m_ShadowMap->Resolution())));
-    m_MeshProgram->Set("uShadowMap", kSecondUnit);
-    m_MeshProgram->Set("uEye", frame.Camera().Position());
-    m_MeshProgram->Set("uFogColor", sky.horizon);
-    m_MeshProgram->Set("uFogRange", glm::vec2(sky.fogStart, sky.fogEnd));
+    // The program samples the shadow map even when the light casts none, so it always has one to read.
+    const ShadowMap& shadowMap = ShadowTarget();
+    program->Use();
+    program->Set("uViewProjection", viewProjection);
+    program->Set("uLightViewProjection", lightViewProjection);
+    program->Set("uToLight", -glm::normalize(light.direction));
+    program->Set("uLightColor", light.color * light.intensity);
+    program->Set("uAmbient", light.ambient);
+    program->Set("uShadows", shadows ? 1 : 0);
+    program->Set("uShadowStrength", light.shadowStrength);
+    program->Set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(shadowMap.Resolution())));
+    program->Set("uShadowMap", kSecondUnit);
+    program->Set("uEye", frame.Camera().Position());
+    program->Set("uFogColor", sky.horizon);
+    program->Set("uFogRange", glm::vec2(sky.fogStart, sky.fogEnd));
     glActiveTexture(GL_TEXTURE0 + kSecondUnit);
-    glBindTexture(GL_TEXTURE_2D, m_ShadowMap->Texture());
+    glBindTexture(GL_TEXTURE_2D, shadowMap.Texture());
     glActiveTexture(GL_TEXTURE0 + kColorUnit);
 
     glEnable(GL_DEPTH_TEST);
@@ -316,11 +375,11 @@ void GlRenderer::DrawMeshes(const RenderQueue& frame, const glm::mat4& viewProje
     // A view that mirrors the scene (cameras of scenes authored with +Z forward) flips on-screen winding.
     const bool mirrored = glm::determinant(glm::mat3(frame.Camera().View())) < 0.0f;
     glFrontFace(mirrored ? GL_CW : GL_CCW);
-    DrawBatches(m_Batcher.Opaque(), *m_MeshProgram, false);
+    DrawBatches(m_Batcher.Opaque(), *program, false);
 
     EnableAlphaBlending();
     glDepthMask(GL_FALSE);
-    DrawBatches(m_Batcher.Transparent(), *m_MeshProgram, false);
+    DrawBatches(m_Batcher.Transparent(), *program, false);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
@@ -339,7 +398,7 @@ void GlRenderer::DrawBatches(const std::vector<MeshBatcher::Batch>& batches, con
         {
             program.Set("uLit", batch.material.lit ? 1 : 0);
         }
-        const GpuMesh& mesh = *m_Meshes[static_cast<std::size_t>(batch.mesh)];
+        const GpuMesh& mesh = MeshOf(batch.mesh);
         mesh.BindInstances(m_InstanceBuffer, batch.first);
         mesh.DrawInstanced(static_cast<GLsizei>(batch.count));
         ++m_Stats.drawCalls;
@@ -347,11 +406,11 @@ void GlRenderer::DrawBatches(const std::vector<MeshBatcher::Batch>& batches, con
     }
 }
 
-void GlRenderer::DrawEffects(const RenderQueue& frame, const glm::mat4& viewProjection)
+void GlRenderer::DrawEffects(const glm::mat4& viewProjection)
 {
-    m_Effects.Build(frame.Lines(), frame.Particles(), frame.Camera());
     const auto& vertices = m_Effects.Vertices();
-    if (vertices.empty())
+    const ShaderProgram* program = vertices.empty() ? nullptr : m_EffectProgram.Get();
+    if (!program)
     {
         return;
     }
@@ -360,8 +419,8 @@ void GlRenderer::DrawEffects(const RenderQueue& frame, const glm::mat4& viewProj
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     EnableAlphaBlending();
-    m_EffectProgram->Use();
-    m_EffectProgram->Set("uViewProjection", viewProjection);
+    program->Use();
+    program->Set("uViewProjection", viewProjection);
     glBindVertexArray(m_EffectArray);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     ++m_Stats.drawCalls;
@@ -380,10 +439,11 @@ void GlRenderer::DrawUi(const RenderQueue& frame)
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     EnableAlphaBlending();
-    m_UiProgram->Use();
-    m_UiProgram->Set("uViewport", glm::vec2(m_Viewport));
-    m_UiProgram->Set("uTexture", kColorUnit);
-    m_UiProgram->Set("uFont", kSecondUnit);
+    const ShaderProgram& program = *m_UiProgram.Get();
+    program.Use();
+    program.Set("uViewport", glm::vec2(m_Viewport));
+    program.Set("uTexture", kColorUnit);
+    program.Set("uFont", kSecondUnit);
     glActiveTexture(GL_TEXTURE0 + kSecondUnit);
     glBindTexture(GL_TEXTURE_2D, m_FontTexture);
     glActiveTexture(GL_TEXTURE0 + kColorUnit);

@@ -5,9 +5,9 @@
 #include "engine/render/EffectGeometry.h"
 #include "engine/render/GpuMesh.h"
 #include "engine/render/IRenderer.h"
+#include "engine/render/LazyProgram.h"
 #include "engine/render/MeshBatcher.h"
 #include "engine/render/MultisampleTarget.h"
-#include "engine/render/ShaderProgram.h"
 #include "engine/render/ShadowMap.h"
 
 #include "engine/render/GlHeaders.h"
@@ -20,10 +20,24 @@ namespace rk
 {
 
 // Draws into the current context's default framebuffer. Read pixels after Render and before the
-// window swaps buffers: the back buffer is undefined after a swap.
+// window swaps buffers: the back buffer is undefined after a swap. What only a 3D scene needs (its
+// programs, meshes, shadow map and multisampled target) is made when a frame first draws one.
 class GlRenderer : public IRenderer
 {
 public:
+    // The GPU objects made so far.
+    struct Residency
+    {
+        // Shader programs compiled.
+        int programs = 0;
+        // Procedural meshes uploaded.
+        int meshes = 0;
+        // Whether the shadow map exists.
+        bool shadowMap = false;
+        // Whether the multisampled target holds storage.
+        bool multisampleStorage = false;
+    };
+
     // Builds the renderer in the current context; null (logged) without an OpenGL 3.3 core context
     // or when a shader fails. `font` may be null (text is then skipped).
     static std::unique_ptr<GlRenderer> Create(std::shared_ptr<const Font> font);
@@ -42,10 +56,13 @@ public:
     int SceneSamples() const { return m_Multisample ? m_Multisample->Samples() : 0; }
     // Counts of the last frame, including its draw calls.
     const FrameStats& LastFrameStats() const override { return m_Stats; }
+    // What has been made on the GPU so far.
+    Residency Resident() const;
 
 private:
-    GlRenderer() = default;
-    // Compiles the shaders and creates the meshes, targets, buffers and built-in textures.
+    GlRenderer();
+    // Compiles the programs every frame uses and creates the buffers and built-in textures; false when a
+    // program does not build.
     bool Initialise(const Font* font);
     // Creates the white texture and uploads the font atlas.
     void CreateBuiltInTextures(const Font* font);
@@ -53,36 +70,42 @@ private:
     void CreateStreamArrays();
     // Uploads every batch's instance data into the instance buffer.
     void UploadInstances();
-    // Draws the shadow casters into the shadow map.
-    void DrawShadowPass(const glm::mat4& lightViewProjection);
+    // The uploaded mesh of `kind`, uploaded on first use.
+    const GpuMesh& MeshOf(MeshKind kind);
+    // The shadow map, made on first use.
+    const ShadowMap& ShadowTarget();
+    // Draws the shadow casters into the shadow map when the frame casts shadows; returns the light's
+    // matrix for the mesh pass, zero when the meshes go unshadowed.
+    glm::mat4 DrawShadowPass(const LightSetup& light, const CameraView& camera, float aspect);
     // Draws the sky gradient behind everything.
     void DrawSky(const RenderQueue& frame, const glm::mat4& viewProjection);
-    // Draws the opaque then the transparent mesh batches, lit and shadowed.
+    // Draws the opaque then the transparent mesh batches, lit and shadowed (unshadowed when
+    // `lightViewProjection` is zero).
     void DrawMeshes(const RenderQueue& frame, const glm::mat4& viewProjection,
                     const glm::mat4& lightViewProjection);
     // Draws `batches` with `program`; the shadow pass skips non-casters and sets no materials.
     void DrawBatches(const std::vector<MeshBatcher::Batch>& batches, const ShaderProgram& program,
                      bool shadowPass);
-    // Draws lines and particles.
-    void DrawEffects(const RenderQueue& frame, const glm::mat4& viewProjection);
+    // Draws the lines and particles built for this frame.
+    void DrawEffects(const glm::mat4& viewProjection);
     // Draws the 2D layer over the scene.
     void DrawUi(const RenderQueue& frame);
     // The GL texture behind `texture`, or the white one when it is unknown.
     GLuint TextureOrWhite(TextureId texture) const;
 
     // Lit mesh shader.
-    std::unique_ptr<ShaderProgram> m_MeshProgram;
+    LazyProgram m_MeshProgram;
     // Depth-only shader of the shadow pass.
-    std::unique_ptr<ShaderProgram> m_ShadowProgram;
+    LazyProgram m_ShadowProgram;
     // Full-screen sky gradient shader.
-    std::unique_ptr<ShaderProgram> m_SkyProgram;
+    LazyProgram m_SkyProgram;
     // Line and particle shader.
-    std::unique_ptr<ShaderProgram> m_EffectProgram;
+    LazyProgram m_EffectProgram;
     // 2D layer shader.
-    std::unique_ptr<ShaderProgram> m_UiProgram;
-    // One uploaded mesh per procedural kind.
+    LazyProgram m_UiProgram;
+    // One uploaded mesh per procedural kind, null until drawn.
     std::array<std::unique_ptr<GpuMesh>, kMeshKindCount> m_Meshes;
-    // Depth target of the shadow pass.
+    // Depth target of the shadow pass, null until a frame draws meshes.
     std::unique_ptr<ShadowMap> m_ShadowMap;
     // Multisampled target the 3D scene is drawn into.
     std::unique_ptr<MultisampleTarget> m_Multisample;

@@ -26,6 +26,8 @@ public:
     void ResolveToScreen() const;
     // Samples per pixel in use (0 when multisampling is unavailable).
     int Samples() const { return m_Samples; }
+    // Whether storage has been made (by a Begin).
+    bool HasStorage() const { return m_Framebuffer != 0; }
 
 private:
     // Makes storage of `size`; false when the framebuffer is incomplete.
