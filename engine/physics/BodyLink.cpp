@@ -45,6 +45,16 @@ Collider* BodyLink::ColliderOf(const btCollisionObject& object, int child)
     return solids[inRange ? static_cast<std::size_t>(child) : 0];
 }
 
+Collider* BodyLink::SoleColliderOf(const btCollisionObject& object)
+{
+    if (object.getUserIndex() == kCollider)
+        return static_cast<Collider*>(object.getUserPointer());
+    if (object.getUserIndex() != kRigidbody)
+        return nullptr;
+    const auto& solids = static_cast<Rigidbody*>(object.getUserPointer())->m_Solids;
+    return solids.size() == 1 ? solids.front() : nullptr;
+}
+
 Rigidbody* BodyLink::RigidbodyOf(const btCollisionObject& object)
 {
     if (object.getUserIndex() == kRigidbody)

@@ -32,6 +32,8 @@ public:
     static void Tag(btCollisionObject& object, Rigidbody& rigidbody);
     // The collider behind `object`; `child` picks the collider inside a rigid body's compound.
     static Collider* ColliderOf(const btCollisionObject& object, int child);
+    // The collider behind `object` when it stands for exactly one, else null (a body of several or none).
+    static Collider* SoleColliderOf(const btCollisionObject& object);
     // The rigid body `object` belongs to, or null.
     static Rigidbody* RigidbodyOf(const btCollisionObject& object);
     // Layer, body and kind of `object`.

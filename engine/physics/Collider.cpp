@@ -41,7 +41,8 @@ bool Collider::NeedsRebuild() const
 
 void Collider::WorldPose(glm::vec3& position, glm::quat& rotation) const
 {
-    position = transform()->TransformPoint(center);
+    // Most colliders sit at their object's origin, which needs no world matrix.
+    position = center == glm::vec3(0.f) ? transform()->position() : transform()->TransformPoint(center);
     rotation = transform()->rotation();
 }
 

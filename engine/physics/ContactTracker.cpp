@@ -78,13 +78,17 @@ void ContactTracker::SortPoints()
             m_Runs.push_back({i, 1});
         else
             ++m_Runs.back().second;
+    // Runs of one key keep the order Bullet reported them in, as a stable sort would, without its buffer.
     const auto byKey = [&](const Run& x, const Run& y)
-    { return m_Points[x.first].key < m_Points[y.first].key; };
+    {
+        const Key& keyX = m_Points[x.first].key;
+        const Key& keyY = m_Points[y.first].key;
+        return keyX != keyY ? keyX < keyY : x.first < y.first;
+    };
     // Bullet keeps its manifolds in creation order, which in a settled scene is mostly key order already.
     if (std::is_sorted(m_Runs.begin(), m_Runs.end(), byKey))
         return;
-    // Stable, so each pair's points keep the order Bullet reported them in.
-    std::stable_sort(m_Runs.begin(), m_Runs.end(), byKey);
+    std::sort(m_Runs.begin(), m_Runs.end(), byKey);
     m_Sorted.clear();
     for (const auto& [first, count] : m_Runs)
         m_Sorted.insert(m_Sorted.end(), m_Points.begin() + static_cast<std::ptrdiff_t>(first),

@@ -381,33 +381,42 @@ void PhysicsWorld::CollectTouches()
 {
     const int manifolds = m_Dispatcher->getNumManifolds();
     for (int i = 0; i < manifolds; ++i)
+        CollectTouchesOf(*m_Dispatcher->getManifoldByIndexInternal(i));
+}
+
+void PhysicsWorld::CollectTouchesOf(const btPersistentManifold& manifold)
+{
+    const btCollisionObject& body0 = *manifold.getBody0();
+    const btCollisionObject& body1 = *manifold.getBody1();
+    // Objects that stand for one collider each give every point of the manifold the same pair.
+    Collider* sole0 = BodyLink::SoleColliderOf(body0);
+    Collider* sole1 = BodyLink::SoleColliderOf(body1);
+    const Collider* lastFirst = nullptr;
+    const Collider* lastSecond = nullptr;
+    for (int p = 0; p < manifold.getNumContacts(); ++p)
     {
-        const btPersistentManifold* manifold = m_Dispatcher->getManifoldByIndexInternal(i);
-        const Collider* lastFirst = nullptr;
-        const Collider* lastSecond = nullptr;
-        for (int p = 0; p < manifold->getNumContacts(); ++p)
+        const btManifoldPoint& point = manifold.getContactPoint(p);
+        Collider* first = sole0 ? sole0 : BodyLink::ColliderOf(body0, point.m_index0);
+        Collider* second = sole1 ? sole1 : BodyLink::ColliderOf(body1, point.m_index1);
+        if (!first || !second || first == second)
+            continue;
+        const bool repeated = first == lastFirst && second == lastSecond;
+        lastFirst = first;
+        lastSecond = second;
+        const bool firstIsA = first->InstanceId() < second->InstanceId();
+        Collider& a = firstIsA ? *first : *second;
+        Collider& b = firstIsA ? *second : *first;
+        // A trigger's touch carries no points: the first point of a pair says all the others would.
+        if (first->isTrigger || second->isTrigger)
         {
-            const btManifoldPoint& point = manifold->getContactPoint(p);
-            Collider* first = BodyLink::ColliderOf(*manifold->getBody0(), point.m_index0);
-            Collider* second = BodyLink::ColliderOf(*manifold->getBody1(), point.m_index1);
-            if (!first || !second || first == second)
-                continue;
-            const bool repeated = first == lastFirst && second == lastSecond;
-            lastFirst = first;
-            lastSecond = second;
-            const bool firstIsA = first->InstanceId() < second->InstanceId();
-            Collider& a = firstIsA ? *first : *second;
-            Collider& b = firstIsA ? *second : *first;
-            // A trigger's touch carries no points: the first point of a pair says all the others would.
-            if (first->isTrigger || second->isTrigger)
-            {
-                if (!repeated)
-                    m_Contacts.AddTouch(a, b);
-                continue;
-            }
-            m_Contacts.AddPoint(a, b, MakeContact(point, firstIsA, &a, &b), VelocityBeforeStep(a),
-                                VelocityBeforeStep(b));
+            if (!repeated)
+                m_Contacts.AddTouch(a, b);
+            if (sole0 && sole1)
+                return;
+            continue;
         }
+        m_Contacts.AddPoint(a, b, MakeContact(point, firstIsA, &a, &b), VelocityBeforeStep(a),
+                            VelocityBeforeStep(b));
     }
 }
 

@@ -18,6 +18,7 @@ class btCollisionConfiguration;
 class btCollisionDispatcher;
 class btConstraintSolver;
 class btDiscreteDynamicsWorld;
+class btPersistentManifold;
 class btRigidBody;
 
 namespace rk
@@ -119,6 +120,8 @@ private:
     void CreateStandalone(Collider& collider);
     // Hands the contact points Bullet's manifolds hold after a step to the contact tracker.
     void CollectTouches();
+    // Hands the contact points of one manifold to the contact tracker.
+    void CollectTouchesOf(const btPersistentManifold& manifold);
     // Velocity of the collider's body when the step began (zero for static colliders).
     static glm::vec3 VelocityBeforeStep(const Collider& collider);
     // A ray cast's hits, nearest first (only the nearest unless `everyHit`).
