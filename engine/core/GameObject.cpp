@@ -61,6 +61,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component, std::s
     added.m_GameObject = this;
     added.m_TypeName = std::move(typeName);
     added.m_ExecutionOrder = executionOrder;
+    m_ComponentHooks |= added.m_Hooks;
     m_Components.push_back(std::move(component));
     World::Current().AttachComponent(*this, added);
     return &added;

@@ -3,6 +3,7 @@
 
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,6 +75,9 @@ public:
     T* GetComponentInParent() const;
     // All components in attachment order (the transform first).
     const std::vector<std::unique_ptr<Component>>& components() const { return m_Components; }
+    // Whether a component attached to it may override one of `hooks` (ComponentHook bits); removing a
+    // component does not clear its hooks, so false is certain and true only likely.
+    bool MayOverride(std::uint8_t hooks) const { return (m_ComponentHooks & hooks) != 0; }
 
     // Visits this object and every descendant depth-first, parents before children.
     template <class Visit>
@@ -102,6 +106,8 @@ private:
     bool m_AwaitsDestruction = false;
     // Marked by the world while it takes a batch of objects out of their lists.
     bool m_Detaching = false;
+    // The hooks of every component ever attached.
+    std::uint8_t m_ComponentHooks = 0;
 };
 
 } // namespace rk

@@ -256,8 +256,9 @@ void ContactTracker::SendTo(Phase phase, const Pair& pair, const Ref<Collider>& 
     GameObject* own = self->gameObject();
     Rigidbody* body = self->attachedRigidbody();
     GameObject* carrier = body ? body->gameObject() : nullptr;
-    ForEachReceiver(*own, hooks, self, other, notify);
-    if (carrier && carrier != own && self && other)
+    if (own->MayOverride(hooks))
+        ForEachReceiver(*own, hooks, self, other, notify);
+    if (carrier && carrier != own && carrier->MayOverride(hooks) && self && other)
         ForEachReceiver(*carrier, hooks, self, other, notify);
 }
 
