@@ -32,25 +32,47 @@ private:
     double m_Start;
 };
 
-// Each of `ours` and `raw` builds its own fresh set-up, runs `units` units of work on it and returns the
-// seconds the work took. The benchmark's time is ours; the counters give both per unit (in `scale`
+// Seconds the engine's work and the baseline's took in one round.
+struct RoundSeconds
+{
+    double ours = 0.0;
+    double raw = 0.0;
+};
+
+// `round` builds fresh set-ups for both, runs `units` units of work on each (in turns, if it likes) and
+// returns the seconds each took. The benchmark's time is ours; the counters give both per unit (in `scale`
 // units of a second, 1e9 for nanoseconds) and ours over raw.
-template <class Ours, class Raw>
-void RunSideBySide(benchmark::State& state, double units, double scale, Ours&& ours, Raw&& raw)
+template <class Round>
+void RunInTurns(benchmark::State& state, double units, double scale, Round&& round)
 {
     double oursTotal = 0.0;
     double rawTotal = 0.0;
     for (auto _ : state)
     {
-        const double oursSeconds = ours();
-        rawTotal += raw();
-        oursTotal += oursSeconds;
-        state.SetIterationTime(oursSeconds);
+        const RoundSeconds seconds = round();
+        rawTotal += seconds.raw;
+        oursTotal += seconds.ours;
+        state.SetIterationTime(seconds.ours);
     }
     const double rounds = static_cast<double>(state.iterations()) * units;
     state.counters["ours"] = oursTotal / rounds * scale;
     state.counters["raw"] = rawTotal / rounds * scale;
     state.counters["ratio"] = rawTotal > 0.0 ? oursTotal / rawTotal : 0.0;
+}
+
+// Each of `ours` and `raw` builds its own fresh set-up, runs `units` units of work on it and returns the
+// seconds the work took; they run one after the other. Reported as RunInTurns does.
+template <class Ours, class Raw>
+void RunSideBySide(benchmark::State& state, double units, double scale, Ours&& ours, Raw&& raw)
+{
+    RunInTurns(state, units, scale,
+               [&]
+               {
+                   RoundSeconds seconds;
+                   seconds.ours = ours();
+                   seconds.raw = raw();
+                   return seconds;
+               });
 }
 
 } // namespace rk::bench

@@ -129,6 +129,8 @@ struct RawChaseScene
           floorShape(btVector3(1.f, 1.f, 1.f)), ballShape(0.5f), enemyShape(btVector3(0.5f, 0.5f, 0.5f))
     {
         const Grid grid(enemies);
+        // The engine's gravity rather than Bullet's default.
+        dynamics.setGravity(btVector3(0.f, -9.81f, 0.f));
         floorShape.setLocalScaling(btVector3(grid.Extent() + 20.f, 1.f, grid.Extent() + 20.f) * 0.5f);
         Add(floorShape, 0.f, {grid.Extent() * 0.5f, -0.5f, grid.Extent() * 0.5f}, 0);
         btVector3 inertia;
@@ -195,36 +197,45 @@ struct RawChaseScene
     long long contacts = 0;
 };
 
-// 499 enemies and the ball make the 500 bodies of a crowded level; per step, in microseconds.
+// Runs `steps` steps of `scene` and returns the CPU seconds they took.
+template <class Scene>
+double TimeSteps(Scene& scene, int steps)
+{
+    rk::bench::Stopwatch watch;
+    for (int step = 0; step < steps; ++step)
+        scene.Step();
+    return watch.Seconds();
+}
+
+// 499 enemies and the ball make the 500 bodies of a crowded level; per step, in microseconds. Both scenes
+// are built fresh and stepped in turns of a tenth of the run, so that a busy machine's swings fall on both
+// alike.
 void BM_ChaseSteps(benchmark::State& state)
 {
+    constexpr int kTurns = 10;
     const int enemies = static_cast<int>(state.range(0)) - 1;
-    rk::bench::RunSideBySide(
-        state, kSteps, 1e6,
-        [&]
-        {
-            ChaseScene scene(enemies, false);
-            rk::bench::Stopwatch watch;
-            for (int step = 0; step < kSteps; ++step)
-                scene.Step();
-            return watch.Seconds();
-        },
-        [&]
-        {
-            RawChaseScene scene(enemies);
-            rk::bench::Stopwatch watch;
-            for (int step = 0; step < kSteps; ++step)
-                scene.Step();
-            benchmark::DoNotOptimize(scene.contacts);
-            return watch.Seconds();
-        });
+    rk::bench::RunInTurns(state, kSteps, 1e6,
+                          [&]
+                          {
+                              ChaseScene ours(enemies, false);
+                              RawChaseScene raw(enemies);
+                              rk::bench::RoundSeconds seconds;
+                              for (int turn = 0; turn < kTurns; ++turn)
+                              {
+                                  seconds.ours += TimeSteps(ours, kSteps / kTurns);
+                                  seconds.raw += TimeSteps(raw, kSteps / kTurns);
+                              }
+                              benchmark::DoNotOptimize(raw.contacts);
+                              return seconds;
+                          });
 }
 BENCHMARK(BM_ChaseSteps)
     ->Arg(500)
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
+    // The console shows the aggregates; a file written with --benchmark_out also has every repetition.
+    ->DisplayAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
 // The engine's scene with a ray cast ahead by every chasing enemy; the whole run, from a fresh scene.
