@@ -1,12 +1,9 @@
 #pragma once
 // Owning handles for the FFmpeg objects the decoder and the encoder share; FFmpeg frees most of them
-// through a pointer to the pointer, which unique_ptr's deleter call does not give.
+// through a pointer to the pointer, which unique_ptr's deleter call does not give. Each handle frees
+// through the table that made it.
 
-extern "C"
-{
-#include <libavcodec/avcodec.h>
-#include <libswscale/swscale.h>
-}
+#include "engine/video/FfmpegLibrary.h"
 
 #include <memory>
 
@@ -15,24 +12,63 @@ namespace rk::ffmpeg
 
 struct CodecFreer
 {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+    const FfmpegLibrary* library = nullptr;
+    void operator()(AVCodecContext* context) const { library->avcodec_free_context(&context); }
 };
 struct FrameFreer
 {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+    const FfmpegLibrary* library = nullptr;
+    void operator()(AVFrame* frame) const { library->av_frame_free(&frame); }
 };
 struct PacketFreer
 {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+    const FfmpegLibrary* library = nullptr;
+    void operator()(AVPacket* packet) const { library->av_packet_free(&packet); }
 };
 struct ScalerFreer
 {
-    void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
+    const FfmpegLibrary* library = nullptr;
+    void operator()(SwsContext* scaler) const { library->sws_freeContext(scaler); }
+};
+// The input side closes through a pointer to the pointer as well.
+struct InputCloser
+{
+    const FfmpegLibrary* library = nullptr;
+    void operator()(AVFormatContext* context) const { library->avformat_close_input(&context); }
+};
+// The output side closes its file first.
+struct OutputCloser
+{
+    const FfmpegLibrary* library = nullptr;
+    void operator()(AVFormatContext* context) const
+    {
+        if (context->pb)
+            library->avio_closep(&context->pb);
+        library->avformat_free_context(context);
+    }
 };
 
 using Codec = std::unique_ptr<AVCodecContext, CodecFreer>;
 using Frame = std::unique_ptr<AVFrame, FrameFreer>;
 using Packet = std::unique_ptr<AVPacket, PacketFreer>;
 using Scaler = std::unique_ptr<SwsContext, ScalerFreer>;
+using Input = std::unique_ptr<AVFormatContext, InputCloser>;
+using Output = std::unique_ptr<AVFormatContext, OutputCloser>;
+
+// The handles of one decoder or encoder, all freed through `library`.
+struct Handles
+{
+    explicit Handles(const FfmpegLibrary& library)
+        : library(library), codec(nullptr, {&library}), frame(library.av_frame_alloc(), {&library}),
+          packet(library.av_packet_alloc(), {&library}), scaler(nullptr, {&library})
+    {
+    }
+
+    const FfmpegLibrary& library;
+    Codec codec;
+    Frame frame;
+    Packet packet;
+    Scaler scaler;
+};
 
 } // namespace rk::ffmpeg

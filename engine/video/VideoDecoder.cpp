@@ -3,42 +3,16 @@
 #include "engine/log/Log.h"
 
 #ifndef __EMSCRIPTEN__
-extern "C"
-{
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
-}
-
 #include "engine/video/FfmpegHandles.h"
 
 namespace rk
 {
 
-namespace
+struct VideoDecoder::State : ffmpeg::Handles
 {
-// The input side closes through a pointer to the pointer as well.
-struct FormatCloser
-{
-    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
-};
+    using Handles::Handles;
 
-std::string ErrorText(int code)
-{
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return text;
-}
-} // namespace
-
-struct VideoDecoder::State
-{
-    std::unique_ptr<AVFormatContext, FormatCloser> format;
-    ffmpeg::Codec codec;
-    ffmpeg::Frame frame{av_frame_alloc()};
-    ffmpeg::Packet packet{av_packet_alloc()};
-    ffmpeg::Scaler scaler;
+    ffmpeg::Input format{nullptr, {&library}};
     int stream = -1;
     // Set once the demuxer ran dry and the codec was told to flush.
     bool draining = false;
@@ -46,32 +20,39 @@ struct VideoDecoder::State
 
 std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path)
 {
-    // FFmpeg's own messages stay off: our one line says what failed.
-    av_log_set_level(AV_LOG_QUIET);
-    auto state = std::make_unique<State>();
-    AVFormatContext* format = nullptr;
-    if (const int code = avformat_open_input(&format, path.c_str(), nullptr, nullptr); code < 0)
+    std::string missing;
+    const FfmpegLibrary* ffmpeg = FfmpegLibrary::Shared().Get(missing);
+    if (!ffmpeg)
     {
-        RK_LOG_WARN("video: cannot open {}: {}", path, ErrorText(code));
+        RK_LOG_WARN("video: {} is not played: {}", path, missing);
+        return nullptr;
+    }
+    // FFmpeg's own messages stay off: our one line says what failed.
+    ffmpeg->av_log_set_level(AV_LOG_QUIET);
+    auto state = std::make_unique<State>(*ffmpeg);
+    AVFormatContext* format = nullptr;
+    if (const int code = ffmpeg->avformat_open_input(&format, path.c_str(), nullptr, nullptr); code < 0)
+    {
+        RK_LOG_WARN("video: cannot open {}: {}", path, ffmpeg->ErrorText(code));
         return nullptr;
     }
     state->format.reset(format);
-    if (avformat_find_stream_info(format, nullptr) < 0)
+    if (ffmpeg->avformat_find_stream_info(format, nullptr) < 0)
     {
         RK_LOG_WARN("video: {} has no readable streams", path);
         return nullptr;
     }
     const AVCodec* codec = nullptr;
-    state->stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    state->stream = ffmpeg->av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
     if (state->stream < 0 || !codec)
     {
         RK_LOG_WARN("video: {} has no video stream we can decode", path);
         return nullptr;
     }
-    state->codec.reset(avcodec_alloc_context3(codec));
+    state->codec.reset(ffmpeg->avcodec_alloc_context3(codec));
     const AVCodecParameters* parameters = format->streams[state->stream]->codecpar;
-    if (!state->codec || avcodec_parameters_to_context(state->codec.get(), parameters) < 0 ||
-        avcodec_open2(state->codec.get(), codec, nullptr) < 0 || parameters->width <= 0 ||
+    if (!state->codec || ffmpeg->avcodec_parameters_to_context(state->codec.get(), parameters) < 0 ||
+        ffmpeg->avcodec_open2(state->codec.get(), codec, nullptr) < 0 || parameters->width <= 0 ||
         parameters->height <= 0)
     {
         RK_LOG_WARN("video: cannot start the decoder for {}", path);
@@ -116,27 +97,28 @@ std::optional<VideoFrame> VideoDecoder::Next()
 bool VideoDecoder::ReceivePicture()
 {
     State& s = *m_State;
+    const FfmpegLibrary& ffmpeg = s.library;
     for (;;)
     {
-        const int received = avcodec_receive_frame(s.codec.get(), s.frame.get());
+        const int received = ffmpeg.avcodec_receive_frame(s.codec.get(), s.frame.get());
         if (received == 0)
             return true;
         if (received != AVERROR(EAGAIN) || s.draining)
             return false;
-        const int read = av_read_frame(s.format.get(), s.packet.get());
+        const int read = ffmpeg.av_read_frame(s.format.get(), s.packet.get());
         if (read < 0)
         {
             // End of the file: the codec may still hold pictures that wait for a later reference.
             s.draining = true;
-            avcodec_send_packet(s.codec.get(), nullptr);
+            ffmpeg.avcodec_send_packet(s.codec.get(), nullptr);
             continue;
         }
         const bool ours = s.packet->stream_index == s.stream;
-        const int sent = ours ? avcodec_send_packet(s.codec.get(), s.packet.get()) : 0;
-        av_packet_unref(s.packet.get());
+        const int sent = ours ? ffmpeg.avcodec_send_packet(s.codec.get(), s.packet.get()) : 0;
+        ffmpeg.av_packet_unref(s.packet.get());
         if (sent < 0 && sent != AVERROR(EAGAIN))
         {
-            RK_LOG_WARN("video: damaged packet: {}", ErrorText(sent));
+            RK_LOG_WARN("video: damaged packet: {}", ffmpeg.ErrorText(sent));
             return false;
         }
     }
@@ -145,8 +127,9 @@ bool VideoDecoder::ReceivePicture()
 VideoFrame VideoDecoder::ConvertPicture() const
 {
     State& s = *m_State;
+    const FfmpegLibrary& ffmpeg = s.library;
     const AVFrame& picture = *s.frame;
-    s.scaler.reset(sws_getCachedContext(
+    s.scaler.reset(ffmpeg.sws_getCachedContext(
         s.scaler.release(), picture.width, picture.height, static_cast<AVPixelFormat>(picture.format),
         picture.width, picture.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     VideoFrame out;
@@ -154,22 +137,23 @@ VideoFrame VideoDecoder::ConvertPicture() const
     std::uint8_t* planes[4] = {out.image.MutableBytes().data(), nullptr, nullptr, nullptr};
     int strides[4] = {picture.width * 4, 0, 0, 0};
     if (s.scaler)
-        sws_scale(s.scaler.get(), picture.data, picture.linesize, 0, picture.height, planes, strides);
+        ffmpeg.sws_scale(s.scaler.get(), picture.data, picture.linesize, 0, picture.height, planes, strides);
     const AVStream* stream = s.format->streams[s.stream];
     const std::int64_t stamp =
         picture.best_effort_timestamp != AV_NOPTS_VALUE ? picture.best_effort_timestamp : 0;
     const std::int64_t start = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
     out.time = static_cast<double>(stamp - start) * av_q2d(stream->time_base);
-    av_frame_unref(s.frame.get());
+    ffmpeg.av_frame_unref(s.frame.get());
     return out;
 }
 
 bool VideoDecoder::Rewind()
 {
     State& s = *m_State;
-    if (av_seek_frame(s.format.get(), s.stream, 0, AVSEEK_FLAG_BACKWARD) < 0)
+    const FfmpegLibrary& ffmpeg = s.library;
+    if (ffmpeg.av_seek_frame(s.format.get(), s.stream, 0, AVSEEK_FLAG_BACKWARD) < 0)
         return false;
-    avcodec_flush_buffers(s.codec.get());
+    ffmpeg.avcodec_flush_buffers(s.codec.get());
     s.draining = false;
     return true;
 }

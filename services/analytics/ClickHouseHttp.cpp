@@ -3,14 +3,13 @@
 #include "engine/log/Log.h"
 
 #ifndef __EMSCRIPTEN__
-#include <curl/curl.h>
+#include "services/http/CurlLibrary.h"
 #endif
 #include <zlib.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
-#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string_view>
@@ -22,13 +21,6 @@ namespace
 {
 
 #ifndef __EMSCRIPTEN__
-// curl's global set-up, once per process before the first handle.
-void InitCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* target)
 {
     static_cast<std::string*>(target)->append(data, size * count);
@@ -93,20 +85,9 @@ ClickHouseHttp::ClickHouseHttp(std::string endpoint, std::chrono::milliseconds t
 {
     while (!m_Endpoint.empty() && m_Endpoint.back() == '/')
         m_Endpoint.pop_back();
-#ifndef __EMSCRIPTEN__
-    InitCurlOnce();
-    m_Curl = curl_easy_init();
-    if (!m_Curl)
-        throw std::runtime_error("curl could not be started");
-#endif
 }
 
-ClickHouseHttp::~ClickHouseHttp()
-{
-#ifndef __EMSCRIPTEN__
-    curl_easy_cleanup(static_cast<CURL*>(m_Curl));
-#endif
-}
+ClickHouseHttp::~ClickHouseHttp() = default;
 
 ClickHouseHttp::Answer ClickHouseHttp::InsertJsonEachRow(const std::string& table, const std::string& rows)
 {
@@ -119,6 +100,10 @@ ClickHouseHttp::Answer ClickHouseHttp::Query(const std::string& sql)
 }
 
 #ifdef __EMSCRIPTEN__
+struct ClickHouseHttp::Connection
+{
+};
+
 // The page has no libcurl (and no thread to wait on a transfer): every request comes back unanswered.
 ClickHouseHttp::Answer ClickHouseHttp::Post(const std::string& /*query*/, const std::string& /*body*/,
                                             bool /*gzipped*/)
@@ -129,37 +114,62 @@ ClickHouseHttp::Answer ClickHouseHttp::Post(const std::string& /*query*/, const 
     return {0, "the browser build sends no HTTP requests"};
 }
 #else
+struct ClickHouseHttp::Connection
+{
+    const CurlLibrary& library;
+    CurlLibrary::Easy curl;
+};
+
+bool ClickHouseHttp::Connect(std::string& reason)
+{
+    if (m_Connection)
+        return true;
+    const CurlLibrary* library = CurlLibrary::Shared().Get(reason);
+    if (!library)
+        return false;
+    CurlLibrary::Easy curl = library->NewEasy();
+    if (!curl)
+    {
+        reason = "curl could not start a transfer";
+        return false;
+    }
+    m_Connection.reset(new Connection{*library, std::move(curl)});
+    return true;
+}
+
 ClickHouseHttp::Answer ClickHouseHttp::Post(const std::string& query, const std::string& body, bool gzipped)
 {
-    CURL* curl = static_cast<CURL*>(m_Curl);
-    curl_easy_reset(curl);
-    const std::string url = m_Endpoint + "/" + (query.empty() ? std::string() : "?query=" + UrlEncode(query));
     Answer answer;
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr, curl_slist_free_all);
-    if (gzipped)
-        headers.reset(curl_slist_append(nullptr, "Content-Encoding: gzip"));
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_POST, 1L);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer.body);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(m_Timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(m_Timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, CheckAbort);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &m_ShouldAbort);
+    if (!Connect(answer.body))
+        return answer;
+    const CurlLibrary& lib = m_Connection->library;
+    CURL* curl = m_Connection->curl.get();
+    lib.curl_easy_reset(curl);
+    const std::string url = m_Endpoint + "/" + (query.empty() ? std::string() : "?query=" + UrlEncode(query));
+    const CurlLibrary::List headers =
+        gzipped ? lib.NewList("Content-Encoding: gzip") : CurlLibrary::List(nullptr, {&lib});
+    lib.curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    lib.curl_easy_setopt(curl, CURLOPT_POST, 1L);
+    lib.curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
+    lib.curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    lib.curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
+    lib.curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
+    lib.curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer.body);
+    lib.curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(m_Timeout.count()));
+    lib.curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(m_Timeout.count()));
+    lib.curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib.curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, CheckAbort);
+    lib.curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &m_ShouldAbort);
     // Worker threads must not be interrupted by curl's alarm-based name lookup time-outs.
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    const CURLcode result = curl_easy_perform(curl);
+    lib.curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    const CURLcode result = lib.curl_easy_perform(curl);
     if (result != CURLE_OK)
     {
         answer.status = 0;
-        answer.body = curl_easy_strerror(result);
+        answer.body = lib.curl_easy_strerror(result);
         return answer;
     }
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &answer.status);
+    lib.curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &answer.status);
     return answer;
 }
 #endif

@@ -3,12 +3,14 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace services
 {
 
-// Talks to one ClickHouse server over HTTP (libcurl). Not shared between threads: each thread makes its own.
+// Talks to one ClickHouse server over HTTP (libcurl, opened at the first request). Not shared between
+// threads: each thread makes its own.
 class ClickHouseHttp
 {
 public:
@@ -46,6 +48,9 @@ public:
     static std::string Gzip(const std::string& text);
 
 private:
+    struct Connection;
+    // Makes the connection at the first request; false, with `reason`, when curl cannot be had.
+    bool Connect(std::string& reason);
     // Posts `body` to the server with `query` in the address.
     Answer Post(const std::string& query, const std::string& body, bool gzipped);
 
@@ -55,8 +60,8 @@ private:
     [[maybe_unused]] std::chrono::milliseconds m_Timeout;
     // Asked while a request waits whether to give it up.
     std::function<bool()> m_ShouldAbort;
-    // The curl handle, reused so connections are kept alive.
-    [[maybe_unused]] void* m_Curl = nullptr;
+    // The curl handle, reused so connections are kept alive; null before the first request.
+    std::unique_ptr<Connection> m_Connection;
 };
 
 } // namespace services

@@ -3,13 +3,11 @@
 #include "engine/log/Log.h"
 
 #ifndef __EMSCRIPTEN__
-#include <curl/curl.h>
+#include "services/http/CurlLibrary.h"
 #endif
 
 #include <algorithm>
 #include <cctype>
-#include <memory>
-#include <mutex>
 
 namespace services
 {
@@ -55,14 +53,6 @@ bool StartsWithNoCase(const std::string& i_Text, std::string_view i_Prefix)
                       { return std::tolower(static_cast<unsigned char>(i_Text)) == i_Prefix; });
 }
 
-#ifndef __EMSCRIPTEN__
-void InitialiseCurlOnce()
-{
-    static std::once_flag s_Once;
-    std::call_once(s_Once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-#endif
-
 HttpGet::Response Failure(std::string i_Error)
 {
     HttpGet::Response response;
@@ -72,25 +62,26 @@ HttpGet::Response Failure(std::string i_Error)
 
 #ifndef __EMSCRIPTEN__
 // Sets up `i_Curl` for one bounded GET of `i_Url` into `i_Transfer`.
-void Configure(CURL* i_Curl, const std::string& i_Url, const RemoteConfigOptions& i_Limits,
-               Transfer& i_Transfer, char* i_ErrorBuffer)
+void Configure(const CurlLibrary& i_Library, CURL* i_Curl, const std::string& i_Url,
+               const RemoteConfigOptions& i_Limits, Transfer& i_Transfer, char* i_ErrorBuffer)
 {
-    curl_easy_setopt(i_Curl, CURLOPT_URL, i_Url.c_str());
-    curl_easy_setopt(i_Curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(i_Curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(i_Curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(i_Curl, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(i_Curl, CURLOPT_CONNECTTIMEOUT_MS, i_Limits.connectTimeoutMs);
-    curl_easy_setopt(i_Curl, CURLOPT_TIMEOUT_MS, i_Limits.totalTimeoutMs);
-    curl_easy_setopt(i_Curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(i_Limits.maxBytes));
-    curl_easy_setopt(i_Curl, CURLOPT_NOSIGNAL, 1L); // time-outs must not raise signals in a threaded game
-    curl_easy_setopt(i_Curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(i_Curl, CURLOPT_WRITEFUNCTION, &OnBody);
-    curl_easy_setopt(i_Curl, CURLOPT_WRITEDATA, &i_Transfer);
-    curl_easy_setopt(i_Curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(i_Curl, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-    curl_easy_setopt(i_Curl, CURLOPT_XFERINFODATA, &i_Transfer);
-    curl_easy_setopt(i_Curl, CURLOPT_ERRORBUFFER, i_ErrorBuffer);
+    i_Library.curl_easy_setopt(i_Curl, CURLOPT_URL, i_Url.c_str());
+    i_Library.curl_easy_setopt(i_Curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    i_Library.curl_easy_setopt(i_Curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    i_Library.curl_easy_setopt(i_Curl, CURLOPT_FOLLOWLOCATION, 1L);
+    i_Library.curl_easy_setopt(i_Curl, CURLOPT_MAXREDIRS, 3L);
+    i_Library.curl_easy_setopt(i_Curl, CURLOPT_CONNECTTIMEOUT_MS, i_Limits.connectTimeoutMs);
+    i_Library.curl_easy_setopt(i_Curl, CURLOPT_TIMEOUT_MS, i_Limits.totalTimeoutMs);
+    i_Library.curl_easy_setopt(i_Curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(i_Limits.maxBytes));
+    // Time-outs must not raise signals in a threaded game.
+    i_Library.curl_easy_setopt(i_Curl, CURLOPT_NOSIGNAL, 1L);
+    i_Library.curl_easy_setopt(i_Curl, CURLOPT_FAILONERROR, 1L);
+    i_Library.curl_easy_setopt(i_Curl, CURLOPT_WRITEFUNCTION, &OnBody);
+    i_Library.curl_easy_setopt(i_Curl, CURLOPT_WRITEDATA, &i_Transfer);
+    i_Library.curl_easy_setopt(i_Curl, CURLOPT_NOPROGRESS, 0L);
+    i_Library.curl_easy_setopt(i_Curl, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    i_Library.curl_easy_setopt(i_Curl, CURLOPT_XFERINFODATA, &i_Transfer);
+    i_Library.curl_easy_setopt(i_Curl, CURLOPT_ERRORBUFFER, i_ErrorBuffer);
 }
 #endif
 
@@ -117,22 +108,25 @@ HttpGet::Response HttpGet::Fetch(const std::string& i_Url, const RemoteConfigOpt
 {
     if (!IsHttpUrl(i_Url))
         return Failure("only http and https addresses are fetched: " + i_Url);
-    InitialiseCurlOnce();
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    std::string missing;
+    const CurlLibrary* lib = CurlLibrary::Shared().Get(missing);
+    if (!lib)
+        return Failure("fetching " + i_Url + " failed: " + missing);
+    const CurlLibrary::Easy curl = lib->NewEasy();
     if (!curl)
         return Failure("libcurl could not start a transfer");
     Transfer transfer;
     transfer.maxBytes = i_Limits.maxBytes;
     transfer.cancel = &i_Cancel;
     char errorBuffer[CURL_ERROR_SIZE] = {};
-    Configure(curl.get(), i_Url, i_Limits, transfer, errorBuffer);
-    const CURLcode code = curl_easy_perform(curl.get());
+    Configure(*lib, curl.get(), i_Url, i_Limits, transfer, errorBuffer);
+    const CURLcode code = lib->curl_easy_perform(curl.get());
     if (transfer.overCap || code == CURLE_FILESIZE_EXCEEDED)
         return Failure("the answer of " + i_Url + " is over the cap of " + std::to_string(i_Limits.maxBytes) +
                        " bytes");
     if (code != CURLE_OK)
         return Failure("fetching " + i_Url +
-                       " failed: " + (errorBuffer[0] ? errorBuffer : curl_easy_strerror(code)));
+                       " failed: " + (errorBuffer[0] ? errorBuffer : lib->curl_easy_strerror(code)));
     Response response;
     response.ok = true;
     response.body = std::move(transfer.body);
