@@ -74,25 +74,21 @@ void ContactTracker::SortPoints()
     // A manifold's points come together: sort the runs of one pair, not the points, then gather.
     m_Runs.clear();
     for (std::size_t i = 0; i < m_Points.size(); ++i)
-        if (m_Runs.empty() || m_Points[i].key != m_Points[m_Runs.back().first].key)
-            m_Runs.push_back({i, 1});
+        if (m_Runs.empty() || m_Points[i].key != m_Runs.back().key)
+            m_Runs.push_back({m_Points[i].key, i, 1});
         else
-            ++m_Runs.back().second;
+            ++m_Runs.back().count;
     // Runs of one key keep the order Bullet reported them in, as a stable sort would, without its buffer.
-    const auto byKey = [&](const Run& x, const Run& y)
-    {
-        const Key& keyX = m_Points[x.first].key;
-        const Key& keyY = m_Points[y.first].key;
-        return keyX != keyY ? keyX < keyY : x.first < y.first;
-    };
+    const auto byKey = [](const Run& x, const Run& y)
+    { return x.key != y.key ? x.key < y.key : x.first < y.first; };
     // Bullet keeps its manifolds in creation order, which in a settled scene is mostly key order already.
     if (std::is_sorted(m_Runs.begin(), m_Runs.end(), byKey))
         return;
     std::sort(m_Runs.begin(), m_Runs.end(), byKey);
     m_Sorted.clear();
-    for (const auto& [first, count] : m_Runs)
-        m_Sorted.insert(m_Sorted.end(), m_Points.begin() + static_cast<std::ptrdiff_t>(first),
-                        m_Points.begin() + static_cast<std::ptrdiff_t>(first + count));
+    for (const Run& run : m_Runs)
+        m_Sorted.insert(m_Sorted.end(), m_Points.begin() + static_cast<std::ptrdiff_t>(run.first),
+                        m_Points.begin() + static_cast<std::ptrdiff_t>(run.first + run.count));
     std::swap(m_Points, m_Sorted);
 }
 

@@ -112,8 +112,16 @@ private:
         std::size_t pair;
     };
 
-    // A run of consecutive points of one pair: where it starts and how many points it has.
-    using Run = std::pair<std::size_t, std::size_t>;
+    // A run of consecutive points of one pair; the key is kept here so that sorting reads no points.
+    struct Run
+    {
+        // The pair's key.
+        Key key;
+        // Index of the run's first point.
+        std::size_t first;
+        // Number of points in the run.
+        std::size_t count;
+    };
 
     // Orders this step's points by key.
     void SortPoints();
