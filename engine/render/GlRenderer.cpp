@@ -52,6 +52,26 @@ void Stream(GLuint buffer, const std::vector<T>& data)
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data());
 }
 
+// Uploads `image` and every smaller level down to 1x1 into the bound texture. The levels are averaged here:
+// a software driver makes them with a blit program it has to compile and then rasterise, the slowest step
+// of a first frame that shows an image.
+void UploadMipmaps(const Image& image)
+{
+    const Image* level = &image;
+    Image smaller;
+    for (GLint index = 0;; ++index)
+    {
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level->Width(), level->Height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, level->Bytes().data());
+        if (level->Width() <= 1 && level->Height() <= 1)
+        {
+            return;
+        }
+        smaller = level->HalfSize();
+        level = &smaller;
+    }
+}
+
 } // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(std::shared_ptr<const Font> font)
@@ -170,9 +190,7 @@ TextureId GlRenderer::CreateTexture(const Image& image)
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.Bytes().data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    UploadMipmaps(image);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -70,4 +70,29 @@ void Image::FlipVertically()
     }
 }
 
+Image Image::HalfSize() const
+{
+    Image half(std::max(m_Width / 2, 1), std::max(m_Height / 2, 1));
+    const int stepX = m_Width > 1 ? 1 : 0;
+    const int stepY = m_Height > 1 ? 1 : 0;
+    const std::size_t stride = static_cast<std::size_t>(m_Width) * 4;
+    std::uint8_t* out = half.m_Bytes.data();
+    for (int y = 0; y < half.m_Height; ++y)
+    {
+        const std::uint8_t* top = m_Bytes.data() + static_cast<std::size_t>(2 * y) * stride;
+        const std::uint8_t* bottom = top + stepY * stride;
+        for (int x = 0; x < half.m_Width; ++x)
+        {
+            const std::size_t left = static_cast<std::size_t>(2 * x) * 4;
+            const std::size_t right = left + static_cast<std::size_t>(stepX) * 4;
+            for (std::size_t c = 0; c < 4; ++c)
+            {
+                const int sum = top[left + c] + top[right + c] + bottom[left + c] + bottom[right + c];
+                *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 } // namespace rk

@@ -41,6 +41,9 @@ public:
     std::vector<std::uint8_t>& MutableBytes() { return m_Bytes; }
     // Turns the image upside down (OpenGL reads rows from the bottom).
     void FlipVertically();
+    // The next smaller mipmap level: half the width and height (at least 1), each pixel the rounded mean
+    // of the 2x2 block it covers (an odd last column or row is left out, a side of 1 is kept).
+    Image HalfSize() const;
 
 private:
     // Width in pixels.

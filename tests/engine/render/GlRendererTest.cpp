@@ -218,6 +218,26 @@ TEST_F(GlRendererTest, TexturedQuadShowsTheImage)
     s_Renderer->DestroyTexture(texture);
 }
 
+TEST_F(GlRendererTest, ImageDrawnSmallShowsTheMeanOfItsPixels)
+{
+    // Single-pixel stripes of red and blue: only the smaller mipmap levels hold their purple mean.
+    Image stripes(64, 64);
+    for (int y = 0; y < 64; ++y)
+    {
+        for (int x = 0; x < 64; ++x)
+        {
+            stripes.SetPixel(x, y, x % 2 ? glm::u8vec4(255, 0, 0, 255) : glm::u8vec4(0, 0, 255, 255));
+        }
+    }
+    const TextureId texture = s_Renderer->CreateTexture(stripes);
+    m_Frame.DrawImage({{100, 100}, {8, 8}}, texture, {1, 1, 1, 1});
+    const glm::u8vec4 centre = ScreenPixel(Render(), {104, 104});
+    EXPECT_NEAR(centre.r, 128, 8);
+    EXPECT_NEAR(centre.b, 128, 8);
+    EXPECT_LT(centre.g, 8);
+    s_Renderer->DestroyTexture(texture);
+}
+
 TEST_F(GlRendererTest, LineRibbonFacesTheCamera)
 {
     m_Frame.SubmitLine({{{-3, 1, 0}, {3, 1, 0}}, 0.3f, 0.3f, {1, 0, 1, 1}, {1, 0, 1, 1}});
