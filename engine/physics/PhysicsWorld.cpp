@@ -170,22 +170,37 @@ void PhysicsWorld::SyncRigidbody(Rigidbody& body, bool stepping, float dt)
         else
             body.Teleport();
         body.RememberPose();
+        body.m_RestsOutside = false;
     }
     if (!stepping)
         return;
     if (body.m_IsKinematic)
     {
-        const glm::vec3 from = ToGlm(bullet.getInterpolationWorldTransform().getOrigin());
-        body.m_PreStepVelocity = dt > 0.f ? (transform.position() - from) / dt : glm::vec3(0.f);
-        // Bullet keeps the velocities and last pose of the kinematic bodies in its world; this one is not.
-        // One that stayed put at rest would get zero velocities again: a crowd of idle enemies skips the
-        // sums.
-        if (!bullet.getBroadphaseHandle() && !RestsInPlace(bullet))
-            bullet.saveKinematicState(dt);
+        SyncKinematicMotion(body, dt);
         return;
     }
     body.ApplyDrag(dt);
     body.m_PreStepVelocity = ToGlm(bullet.getLinearVelocity());
+}
+
+void PhysicsWorld::SyncKinematicMotion(Rigidbody& body, float dt)
+{
+    // An idle enemy of a crowd: nothing to read from its Bullet body, which keeps zero velocities.
+    if (body.m_RestsOutside)
+    {
+        body.m_PreStepVelocity = glm::vec3(0.f);
+        return;
+    }
+    btRigidBody& bullet = *body.m_Body;
+    const glm::vec3 from = ToGlm(bullet.getInterpolationWorldTransform().getOrigin());
+    body.m_PreStepVelocity = dt > 0.f ? (body.transform()->position() - from) / dt : glm::vec3(0.f);
+    // Bullet keeps the velocities and last pose of the kinematic bodies in its world; this one is not.
+    if (bullet.getBroadphaseHandle())
+        return;
+    if (RestsInPlace(bullet))
+        body.m_RestsOutside = true;
+    else
+        bullet.saveKinematicState(dt);
 }
 
 void PhysicsWorld::RefreshLayers()

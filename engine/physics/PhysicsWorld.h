@@ -106,6 +106,9 @@ private:
     void SyncColliderPose(Collider& collider);
     // Applies pending moves, teleports and drag of one body.
     void SyncRigidbody(Rigidbody& body, bool stepping, float dt);
+    // Takes a kinematic body's velocity for the coming step, and keeps Bullet's velocities of one outside
+    // Bullet's world up to date.
+    static void SyncKinematicMotion(Rigidbody& body, float dt);
     // Re-filters every pair after the layer matrix changed.
     void RefreshLayers();
     // Syncs before a cast unless done already this frame and step.

@@ -65,6 +65,7 @@ void Rigidbody::CreateBody()
     btRigidBody::btRigidBodyConstructionInfo info(m_Mass, this, m_Empty.get());
     m_Body = std::make_unique<btRigidBody>(info);
     BodyLink::Tag(*m_Body, *this);
+    m_RestsOutside = false;
     ApplySettings();
     if (!m_IsKinematic)
     {
@@ -94,6 +95,7 @@ void Rigidbody::RebuildShape()
     for (const Collider* collider : m_Solids)
         m_Compound->addChildShape(LocalPoseOf(*collider), collider->m_Shape.get());
     m_Body->setCollisionShape(SimulatedShape());
+    m_RestsOutside = false;
     ApplySettings();
     if (m_World)
         m_World->InsertBody(*this);
@@ -187,6 +189,7 @@ void Rigidbody::Teleport()
     const btTransform pose = ToBullet(transform()->position(), transform()->rotation());
     m_Body->setWorldTransform(pose);
     m_Body->setInterpolationWorldTransform(pose);
+    m_RestsOutside = false;
     Activate();
 }
 

@@ -177,6 +177,9 @@ private:
     glm::vec3 m_PreStepVelocity{0.f};
     // The object's layer when last synchronised.
     int m_Layer = 0;
+    // Kinematic and outside Bullet's world, it rested after the last step and has not moved or been
+    // placed since: its Bullet body holds zero velocities and needs no update.
+    bool m_RestsOutside = false;
 };
 
 } // namespace rk
