@@ -62,13 +62,23 @@ std::string AssetDocument::FileName(const std::string& assetPath)
 
 nlohmann::json AssetDocument::Load(const std::string& assetPath)
 {
-    const std::string fileName = FileName(assetPath);
-    if (!AssetPaths::IsValid(assetPath))
-        throw SceneError(fileName, "", "not a path inside the assets folder");
-    return LoadFile(AssetPaths::Resolve(assetPath), fileName);
+    return Parse(ReadText(assetPath), FileName(assetPath));
 }
 
 nlohmann::json AssetDocument::LoadFile(const std::filesystem::path& file, const std::string& fileName)
+{
+    return Parse(ReadFile(file, fileName), fileName);
+}
+
+std::string AssetDocument::ReadText(const std::string& assetPath)
+{
+    const std::string fileName = FileName(assetPath);
+    if (!AssetPaths::IsValid(assetPath))
+        throw SceneError(fileName, "", "not a path inside the assets folder");
+    return ReadFile(AssetPaths::Resolve(assetPath), fileName);
+}
+
+std::string AssetDocument::ReadFile(const std::filesystem::path& file, const std::string& fileName)
 {
     std::error_code error;
     const std::uintmax_t bytes =
@@ -84,7 +94,7 @@ nlohmann::json AssetDocument::LoadFile(const std::filesystem::path& file, const 
     buffer << stream.rdbuf();
     if (stream.bad())
         throw SceneError(fileName, "", "cannot read the file");
-    return Parse(buffer.str(), fileName);
+    return std::move(buffer).str();
 }
 
 nlohmann::json AssetDocument::Parse(const std::string& text, const std::string& fileName)

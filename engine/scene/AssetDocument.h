@@ -29,6 +29,11 @@ public:
     static nlohmann::json Load(const std::string& assetPath);
     // Reads, parses and format-checks any file, reporting errors against `fileName`; throws SceneError.
     static nlohmann::json LoadFile(const std::filesystem::path& file, const std::string& fileName);
+    // Reads the text of `assetPath` unparsed (size-checked); throws SceneError.
+    static std::string ReadText(const std::string& assetPath);
+    // Reads the text of any file unparsed (size-checked), reporting errors against `fileName`; throws
+    // SceneError.
+    static std::string ReadFile(const std::filesystem::path& file, const std::string& fileName);
     // Parses and format-checks `text`, reporting errors against `fileName`; throws SceneError.
     static nlohmann::json Parse(const std::string& text, const std::string& fileName);
     // Checks that `document` is an object carrying the supported "format"; throws SceneError.

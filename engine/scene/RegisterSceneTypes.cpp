@@ -13,8 +13,8 @@ void RegisterSceneTypes()
         AssetType{"Prefab", std::type_index(typeid(Prefab)),
                   [](const std::string& assetPath, AssetCache&)
                   {
-                      return std::shared_ptr<const void>(std::make_shared<const Prefab>(
-                          AssetDocument::Load(assetPath), AssetDocument::FileName(assetPath), assetPath));
+                      return std::shared_ptr<const void>(Prefab::FromText(
+                          AssetDocument::ReadText(assetPath), AssetDocument::FileName(assetPath), assetPath));
                   },
                   false});
 }
