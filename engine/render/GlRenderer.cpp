@@ -7,8 +7,10 @@
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace rk
 {
@@ -72,6 +74,34 @@ void UploadMipmaps(const Image& image)
     }
 }
 
+// The 2D fragment shader built for one UiMode: its define goes right after the version line.
+std::string UiFragmentSource(int mode)
+{
+    const std::string source = shaders::kUiFragment;
+    const std::size_t body = source.find('\n') + 1;
+    return source.substr(0, body) + "#define UI_MODE " + std::to_string(mode) + "\n" + source.substr(body);
+}
+
+// Calls `draw(mode, first, count)` for each stretch of `batch`'s quads that share a shading mode.
+template <class Draw>
+void ForEachModeRun(const std::vector<RenderQueue::UiVertex>& vertices, const RenderQueue::UiBatch& batch,
+                    const Draw& draw)
+{
+    constexpr std::uint32_t kQuad = 6;
+    const std::uint32_t end = batch.first + batch.count;
+    for (std::uint32_t first = batch.first; first < end;)
+    {
+        const float mode = vertices[first].mode;
+        std::uint32_t last = first + kQuad;
+        while (last < end && vertices[last].mode == mode)
+        {
+            last += kQuad;
+        }
+        draw(static_cast<int>(mode), first, std::min(last, end) - first);
+        first = last;
+    }
+}
+
 } // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(std::shared_ptr<const Font> font)
@@ -97,16 +127,19 @@ GlRenderer::GlRenderer()
     : m_MeshProgram("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
       m_ShadowProgram("shadow", shaders::kShadowVertex, shaders::kShadowFragment),
       m_SkyProgram("sky", shaders::kSkyVertex, shaders::kSkyFragment),
-      m_EffectProgram("effect", shaders::kEffectVertex, shaders::kEffectFragment),
-      m_UiProgram("ui", shaders::kUiVertex, shaders::kUiFragment)
+      m_EffectProgram("effect", shaders::kEffectVertex, shaders::kEffectFragment)
 {
+    for (int mode = 0; mode < RenderQueue::kUiModeCount; ++mode)
+    {
+        m_UiPrograms.emplace_back("ui " + std::to_string(mode), shaders::kUiVertex, UiFragmentSource(mode));
+    }
 }
 
 bool GlRenderer::Initialise(const Font* font)
 {
-    // Every frame draws the sky and the 2D layer; building them here also proves the driver takes our
-    // shaders before the app commits to a window.
-    if (!m_SkyProgram.Get() || !m_UiProgram.Get())
+    // Every frame draws the sky; building it here also proves the driver takes our shaders before the
+    // app commits to a window.
+    if (!m_SkyProgram.Get())
     {
         return false;
     }
@@ -158,7 +191,6 @@ void GlRenderer::CreateStreamArrays()
     EnableFloatAttribute(3, 4, sizeof(Ui), offsetof(Ui, color));
     EnableFloatAttribute(4, 4, sizeof(Ui), offsetof(Ui, color2));
     EnableFloatAttribute(5, 4, sizeof(Ui), offsetof(Ui, shape));
-    EnableFloatAttribute(6, 1, sizeof(Ui), offsetof(Ui, mode));
     glBindVertexArray(0);
 }
 
@@ -219,10 +251,13 @@ GLuint GlRenderer::TextureOrWhite(TextureId texture) const
 GlRenderer::Residency GlRenderer::Resident() const
 {
     Residency residency;
-    for (const LazyProgram* program :
-         {&m_MeshProgram, &m_ShadowProgram, &m_SkyProgram, &m_EffectProgram, &m_UiProgram})
+    for (const LazyProgram* program : {&m_MeshProgram, &m_ShadowProgram, &m_SkyProgram, &m_EffectProgram})
     {
         residency.programs += program->IsBuilt() ? 1 : 0;
+    }
+    for (const LazyProgram& program : m_UiPrograms)
+    {
+        residency.programs += program.IsBuilt() ? 1 : 0;
     }
     for (const std::unique_ptr<GpuMesh>& mesh : m_Meshes)
     {
@@ -457,11 +492,6 @@ void GlRenderer::DrawUi(const RenderQueue& frame)
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     EnableAlphaBlending();
-    const ShaderProgram& program = *m_UiProgram.Get();
-    program.Use();
-    program.Set("uViewport", glm::vec2(m_Viewport));
-    program.Set("uTexture", kColorUnit);
-    program.Set("uFont", kSecondUnit);
     glActiveTexture(GL_TEXTURE0 + kSecondUnit);
     glBindTexture(GL_TEXTURE_2D, m_FontTexture);
     glActiveTexture(GL_TEXTURE0 + kColorUnit);
@@ -469,10 +499,28 @@ void GlRenderer::DrawUi(const RenderQueue& frame)
     for (const RenderQueue::UiBatch& batch : frame.UiBatches())
     {
         glBindTexture(GL_TEXTURE_2D, TextureOrWhite(batch.texture));
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
-        ++m_Stats.drawCalls;
-        m_Stats.triangles += batch.count / 3;
+        ForEachModeRun(vertices, batch,
+                       [this](int mode, std::uint32_t first, std::uint32_t count)
+                       { DrawUiRun(mode, first, count); });
     }
+}
+
+void GlRenderer::DrawUiRun(int mode, std::uint32_t first, std::uint32_t count)
+{
+    const ShaderProgram* program = mode >= 0 && mode < RenderQueue::kUiModeCount
+                                       ? m_UiPrograms[static_cast<std::size_t>(mode)].Get()
+                                       : nullptr;
+    if (!program)
+    {
+        return;
+    }
+    program->Use();
+    program->Set("uViewport", glm::vec2(m_Viewport));
+    program->Set("uTexture", kColorUnit);
+    program->Set("uFont", kSecondUnit);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+    ++m_Stats.drawCalls;
+    m_Stats.triangles += count / 3;
 }
 
 std::optional<Image> GlRenderer::ReadPixels() const

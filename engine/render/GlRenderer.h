@@ -90,6 +90,8 @@ private:
     void DrawEffects(const glm::mat4& viewProjection);
     // Draws the 2D layer over the scene.
     void DrawUi(const RenderQueue& frame);
+    // Draws `count` 2D vertices from `first` that all take `mode`'s program.
+    void DrawUiRun(int mode, std::uint32_t first, std::uint32_t count);
     // The GL texture behind `texture`, or the white one when it is unknown.
     GLuint TextureOrWhite(TextureId texture) const;
 
@@ -101,8 +103,8 @@ private:
     LazyProgram m_SkyProgram;
     // Line and particle shader.
     LazyProgram m_EffectProgram;
-    // 2D layer shader.
-    LazyProgram m_UiProgram;
+    // 2D layer shaders, one per RenderQueue::UiMode.
+    std::vector<LazyProgram> m_UiPrograms;
     // One uploaded mesh per procedural kind, null until drawn.
     std::array<std::unique_ptr<GpuMesh>, kMeshKindCount> m_Meshes;
     // Depth target of the shadow pass, null until a frame draws meshes.

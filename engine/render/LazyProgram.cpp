@@ -3,8 +3,9 @@
 namespace rk
 {
 
-LazyProgram::LazyProgram(std::string name, const char* vertexSource, const char* fragmentSource)
-    : m_Name(std::move(name)), m_VertexSource(vertexSource), m_FragmentSource(fragmentSource)
+LazyProgram::LazyProgram(std::string name, std::string vertexSource, std::string fragmentSource)
+    : m_Name(std::move(name)), m_VertexSource(std::move(vertexSource)),
+      m_FragmentSource(std::move(fragmentSource))
 {
 }
 
@@ -14,7 +15,7 @@ const ShaderProgram* LazyProgram::Get()
     {
         // A failed build is not retried: the driver would refuse the same sources every frame.
         m_Tried = true;
-        m_Program = ShaderProgram::Create(m_Name, m_VertexSource, m_FragmentSource);
+        m_Program = ShaderProgram::Create(m_Name, m_VertexSource.c_str(), m_FragmentSource.c_str());
     }
     return m_Program.get();
 }

@@ -14,8 +14,8 @@ namespace rk
 class LazyProgram
 {
 public:
-    // Keeps the sources; `vertexSource` and `fragmentSource` must outlive the holder.
-    LazyProgram(std::string name, const char* vertexSource, const char* fragmentSource);
+    // Keeps the sources.
+    LazyProgram(std::string name, std::string vertexSource, std::string fragmentSource);
 
     // The linked program, built on the first call; null when it does not build.
     const ShaderProgram* Get();
@@ -26,9 +26,9 @@ private:
     // Name in the driver's error log.
     std::string m_Name;
     // Vertex stage source.
-    const char* m_VertexSource;
+    std::string m_VertexSource;
     // Fragment stage source.
-    const char* m_FragmentSource;
+    std::string m_FragmentSource;
     // The program once built.
     std::unique_ptr<ShaderProgram> m_Program;
     // Whether building was tried.

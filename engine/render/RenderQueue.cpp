@@ -38,9 +38,9 @@ void RenderQueue::SubmitParticles(const ParticleEmitter& emitter)
     emitter.AppendQuads(m_Particles);
 }
 
-void RenderQueue::DrawRect(const ScreenRect& rect, const glm::vec4& color)
+void RenderQueue::DrawRect(const ScreenRect& rect, const glm::vec4& color, TextureId run)
 {
-    DrawImage(rect, kWhiteTexture, color);
+    AddQuad(rect, {run, glm::vec4(0.0f), color, color, glm::vec4(0.0f), UiMode::Solid});
 }
 
 void RenderQueue::DrawImage(const ScreenRect& rect, TextureId texture, const glm::vec4& color,

@@ -48,7 +48,12 @@ public:
         RoundedRect = 1,
         Radial = 2,
         Text = 3,
+        // A plain colour: no texture is read, which spares a software rasteriser most of its work for
+        // large overlapping panels.
+        Solid = 4,
     };
+    // Number of UiMode values.
+    static constexpr int kUiModeCount = 5;
 
     // One corner of a 2D triangle, in pixels from the bottom-left.
     struct UiVertex
@@ -107,8 +112,9 @@ public:
     // Adds the live particles of `emitter`.
     void SubmitParticles(const ParticleEmitter& emitter);
 
-    // Fills `rect` with `color`.
-    void DrawRect(const ScreenRect& rect, const glm::vec4& color);
+    // Fills `rect` with `color`. No texture is read: `run` only names the texture run the quad joins (the
+    // UI's atlas, so plain panels do not split the UI's batch).
+    void DrawRect(const ScreenRect& rect, const glm::vec4& color, TextureId run = kWhiteTexture);
     // Draws the part `uv` (u0, v0, u1, v1 with v0 the top) of `texture` into `rect`, tinted by `color`.
     void DrawImage(const ScreenRect& rect, TextureId texture, const glm::vec4& color,
                    const glm::vec4& uv = {0.0f, 0.0f, 1.0f, 1.0f});

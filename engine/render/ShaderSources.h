@@ -172,14 +172,12 @@ layout(location = 2) in vec2 aLocal;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec4 aColor2;
 layout(location = 5) in vec4 aShape;
-layout(location = 6) in float aMode;
 uniform vec2 uViewport;
 out vec2 vUv;
 out vec2 vLocal;
 out vec4 vColor;
 out vec4 vColor2;
 out vec4 vShape;
-flat out int vMode;
 void main()
 {
     vUv = aUv;
@@ -187,19 +185,19 @@ void main()
     vColor = aColor;
     vColor2 = aColor2;
     vShape = aShape;
-    vMode = int(aMode + 0.5);
     gl_Position = vec4(aPosition / uViewport * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-// Images, rounded rectangles, radial fills and distance-field text, antialiased over one pixel.
+// Images, rounded rectangles, radial fills, plain colours and distance-field text, antialiased over one
+// pixel. Built once per UI_MODE (a RenderQueue::UiMode value, defined after the version line): a software
+// rasteriser runs every branch of a shader for every pixel, so each mode gets a program of its own code.
 inline constexpr const char* kUiFragment = R"(#version 330 core
 in vec2 vUv;
 in vec2 vLocal;
 in vec4 vColor;
 in vec4 vColor2;
 in vec4 vShape;
-flat in int vMode;
 uniform sampler2D uTexture;
 uniform sampler2D uFont;
 out vec4 fragColor;
@@ -236,17 +234,19 @@ float RadialCoverage()
 
 void main()
 {
-    if (vMode == 3)
-    {
-        fragColor = Text();
-        return;
-    }
+#if UI_MODE == 3
+    fragColor = Text();
+#elif UI_MODE == 4
+    fragColor = vColor;
+#else
     vec4 color = texture(uTexture, vUv) * vColor;
-    if (vMode == 1)
-        color.a *= RoundedCoverage();
-    else if (vMode == 2)
-        color.a *= RadialCoverage();
+#if UI_MODE == 1
+    color.a *= RoundedCoverage();
+#elif UI_MODE == 2
+    color.a *= RadialCoverage();
+#endif
     fragColor = color;
+#endif
 }
 )";
 

@@ -89,7 +89,7 @@ void UiPainter::Rectangle(const RectLayout& layout, glm::vec2 min, glm::vec2 siz
 {
     const ScreenRect rect = Place(layout, min, size);
     if (radius <= 0.0f)
-        m_Queue.DrawImage(rect, m_Atlas, color, m_Sprites.WhiteUv());
+        m_Queue.DrawRect(rect, color, m_Atlas);
     else
         m_Queue.DrawRoundedRect(rect, color, radius * PixelScale(layout), m_Atlas, m_Sprites.WhiteUv());
 }

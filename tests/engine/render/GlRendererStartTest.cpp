@@ -100,21 +100,28 @@ TEST_F(GlRendererStartTest, EachFrameMakesOnlyWhatItDraws)
              f.DrawRect({{10, 10}, {50, 50}}, kStartRed);
          },
          2, 0, false, false},
+        {"an image and a rounded rectangle",
+         [](RenderQueue& f)
+         {
+             f.DrawImage({{10, 10}, {50, 50}}, kWhiteTexture, kStartRed);
+             f.DrawRoundedRect({{70, 10}, {50, 50}}, kStartRed, 8.0f);
+         },
+         3, 0, false, false},
         {"an unshadowed box",
          [](RenderQueue& f) {
              AddRedBox(f, {0, 0.5f, 0}, false);
          },
-         3, 1, true, true},
+         2, 1, true, true},
         {"a shadowed box",
          [](RenderQueue& f) {
              AddRedBox(f, {0, 0.5f, 0}, true);
          },
-         4, 1, true, true},
+         3, 1, true, true},
         {"a line",
          [](RenderQueue& f) {
              AddRedLine(f, {-2, 1, 0}, {2, 1, 0});
          },
-         3, 0, false, true},
+         2, 0, false, true},
     };
     for (const ResidencyCase& c : cases)
     {

@@ -200,6 +200,24 @@ TEST_F(GlRendererTest, RoundedRectCircleAndRadialFillCoverTheirShapes)
     EXPECT_EQ(ScreenPixel(image, {250, 400}), kBlack);
 }
 
+TEST_F(GlRendererTest, TwoDShapesOfEveryKindKeepTheirDrawingOrder)
+{
+    ASSERT_NE(s_Font, nullptr);
+    m_Frame.SetSky({glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.0f)});
+    // Each shape covers the middle of the one before, so a drawing order changed by kind shows there.
+    m_Frame.DrawRect({{100, 100}, {300, 300}}, {1, 0, 0, 1});
+    m_Frame.DrawImage({{120, 120}, {260, 260}}, kWhiteTexture, {0, 1, 0, 1});
+    m_Frame.DrawRoundedRect({{140, 140}, {220, 220}}, {0, 0, 1, 1}, 10.0f);
+    m_Frame.DrawText("M", {200, 200}, 160.0f, {1, 1, 0, 1});
+    m_Frame.DrawRect({{240, 240}, {20, 20}}, {1, 1, 1, 1});
+    const Image image = Render();
+    EXPECT_EQ(ScreenPixel(image, {110, 250}), glm::u8vec4(255, 0, 0, 255));
+    EXPECT_EQ(ScreenPixel(image, {130, 250}), glm::u8vec4(0, 255, 0, 255));
+    EXPECT_EQ(ScreenPixel(image, {200, 150}), glm::u8vec4(0, 0, 255, 255));
+    EXPECT_EQ(ScreenPixel(image, {215, 260}).b, 0) << "the letter covers the rounded rectangle";
+    EXPECT_EQ(ScreenPixel(image, {250, 250}), glm::u8vec4(255, 255, 255, 255));
+}
+
 TEST_F(GlRendererTest, TexturedQuadShowsTheImage)
 {
     Image checker(2, 1);
