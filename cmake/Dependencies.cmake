@@ -7,7 +7,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(glm REQUIRED)
 
-foreach(dep sdl2 SDL2_mixer epoxy bullet sqlite3 zlib spdlog libsodium stb)
+foreach(dep sdl2 epoxy bullet sqlite3 zlib spdlog libsodium stb)
   pkg_check_modules(PC_${dep} REQUIRED IMPORTED_TARGET ${dep})
   string(TOLOWER ${dep} lower)
   add_library(rk::${lower} ALIAS PkgConfig::PC_${dep})
@@ -23,12 +23,12 @@ function(rk_soname path out)
   set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
 endfunction()
 
-# FFmpeg and curl are opened at their first use, not linked: together they pull in over a hundred
-# libraries, whose loading was most of the start. Their targets give only the headers, and the runtime
-# name of the library those headers describe as RK_SONAME_<NAME> (so a newer library with another ABI is
-# never opened).
-foreach(dep libcurl libavformat libavcodec libswscale libavutil)
-  pkg_check_modules(PC_${dep} REQUIRED ${dep})
+# FFmpeg, curl and SDL_mixer are opened at their first use, not linked: together they pull in over a
+# hundred and thirty libraries, whose loading was most of the start. Their rk:: targets give only the
+# headers, and the runtime name of the library those headers describe as RK_SONAME_<NAME> (so a newer
+# library with another ABI is never opened); tests that call a library themselves link PkgConfig::PC_<name>.
+foreach(dep libcurl libavformat libavcodec libswscale libavutil SDL2_mixer)
+  pkg_check_modules(PC_${dep} REQUIRED IMPORTED_TARGET ${dep})
   list(GET PC_${dep}_LINK_LIBRARIES 0 library)
   rk_soname(${library} soname)
   string(TOUPPER ${dep} upper)
@@ -36,7 +36,8 @@ foreach(dep libcurl libavformat libavcodec libswscale libavutil)
   target_include_directories(rk_${dep}_headers SYSTEM INTERFACE ${PC_${dep}_INCLUDE_DIRS})
   target_compile_options(rk_${dep}_headers INTERFACE ${PC_${dep}_CFLAGS_OTHER})
   target_compile_definitions(rk_${dep}_headers INTERFACE RK_SONAME_${upper}="${soname}")
-  add_library(rk::${dep} ALIAS rk_${dep}_headers)
+  string(TOLOWER ${dep} lower)
+  add_library(rk::${lower} ALIAS rk_${dep}_headers)
 endforeach()
 
 # Debian ships Dear ImGui's core as a static library and its backends as sources.

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/VorbisDecoder.h"
 
 #include <SDL.h>
@@ -59,7 +60,7 @@ AudioClip::~AudioClip()
 {
     // The mixer halts channels still playing a chunk it frees; the buffer goes after that.
     if (m_Chunk)
-        Mix_FreeChunk(m_Chunk);
+        m_Device->Mixer().Mix_FreeChunk(m_Chunk);
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::shared_ptr<AudioDevice> device, std::string name,
@@ -75,7 +76,7 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::shared_ptr<AudioDevice> d
     clip->m_Pcm = ConvertToDevice(output, buffer);
     if (clip->m_Pcm.empty())
         return clip;
-    clip->m_Chunk = Mix_QuickLoad_RAW(clip->m_Pcm.data(), Uint32(clip->m_Pcm.size()));
+    clip->m_Chunk = output.Mixer().Mix_QuickLoad_RAW(clip->m_Pcm.data(), Uint32(clip->m_Pcm.size()));
     if (!clip->m_Chunk)
         throw std::runtime_error("audio clip '" + clip->m_Name + "': " + Mix_GetError());
     clip->m_Length = ChunkLength(output, *clip->m_Chunk);
@@ -88,7 +89,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::shared_ptr<AudioDevice> device, 
         return LoadSilent(std::move(device), path);
     if (IsOggFile(path))
         return FromSamples(std::move(device), path, VorbisDecoder::Decode(path));
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = device->Mixer().Mix_LoadWAV(path.c_str());
     if (!chunk)
         throw std::runtime_error("audio clip '" + path + "': " + Mix_GetError());
     std::shared_ptr<AudioClip> clip(new AudioClip(device, path));

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
+#include "engine/audio/MixerLibrary.h"
+
 #include "engine/log/Log.h"
 
 #include <SDL.h>
@@ -107,21 +109,25 @@ bool AudioDevice::StartDriver(const Options& options, std::string& error)
 
 bool AudioDevice::OpenMixer(const Options& options, std::string& error)
 {
-    if (Mix_OpenAudioDevice(options.frequency, AUDIO_F32SYS, options.channels, options.chunkSize, nullptr,
-                            SDL_AUDIO_ALLOW_ANY_CHANGE) != 0)
+    m_Mixer = MixerLibrary::Shared().Get(error);
+    if (!m_Mixer)
+        return false;
+    const MixerLibrary& mixer = *m_Mixer;
+    if (mixer.Mix_OpenAudioDevice(options.frequency, AUDIO_F32SYS, options.channels, options.chunkSize,
+                                  nullptr, SDL_AUDIO_ALLOW_ANY_CHANGE) != 0)
     {
         error = SDL_GetError();
         return false;
     }
-    Mix_Init(MIX_INIT_OGG);
+    mixer.Mix_Init(MIX_INIT_OGG);
     int frequency = 0;
     int channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    mixer.Mix_QuerySpec(&frequency, &format, &channels);
     m_Frequency = frequency;
     m_Channels = channels;
     m_Format = format;
-    m_ChannelTokens.assign(std::size_t(Mix_AllocateChannels(kInitialChannels)), 0);
+    m_ChannelTokens.assign(std::size_t(mixer.Mix_AllocateChannels(kInitialChannels)), 0);
     m_Open = true;
     return true;
 }
@@ -130,9 +136,9 @@ void AudioDevice::CloseMixer()
 {
     if (!m_Open)
         return;
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    Mix_Quit();
+    m_Mixer->Mix_HaltChannel(-1);
+    m_Mixer->Mix_CloseAudio();
+    m_Mixer->Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     m_Open = false;
 }
@@ -161,8 +167,8 @@ AudioPlayback AudioDevice::Start(Mix_Chunk* chunk, double seconds, bool loop, fl
     if (channel < 0)
         return playback;
     // Volume goes on before the first sample is mixed, so a quiet sound never starts loud.
-    Mix_Volume(channel, MixerVolume(volume));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0)
+    m_Mixer->Mix_Volume(channel, MixerVolume(volume));
+    if (m_Mixer->Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0)
     {
         RK_LOG_WARN("Audio: could not start a sound ({})", Mix_GetError());
         return playback;
@@ -179,9 +185,10 @@ int AudioDevice::FindFreeChannel()
     {
         int count = int(m_ChannelTokens.size());
         for (int channel = 0; channel < count; ++channel)
-            if (!Mix_Playing(channel))
+            if (!m_Mixer->Mix_Playing(channel))
                 return channel;
-        int grown = count < kMaxChannels ? Mix_AllocateChannels(std::min(count * 2, kMaxChannels)) : count;
+        int grown =
+            count < kMaxChannels ? m_Mixer->Mix_AllocateChannels(std::min(count * 2, kMaxChannels)) : count;
         if (grown <= count)
         {
             RK_LOG_DEBUG("Audio: all {} channels busy, sound dropped", count);
@@ -203,19 +210,19 @@ bool AudioDevice::IsPlaying(const AudioPlayback& playback) const
         return false;
     if (playback.channel < 0)
         return Now() < playback.silentEnd;
-    return m_Open && OwnsChannel(playback) && Mix_Playing(playback.channel);
+    return m_Open && OwnsChannel(playback) && m_Mixer->Mix_Playing(playback.channel);
 }
 
 void AudioDevice::SetVolume(const AudioPlayback& playback, float volume)
 {
     if (m_Open && OwnsChannel(playback))
-        Mix_Volume(playback.channel, MixerVolume(volume));
+        m_Mixer->Mix_Volume(playback.channel, MixerVolume(volume));
 }
 
 void AudioDevice::Halt(const AudioPlayback& playback)
 {
     if (m_Open && OwnsChannel(playback))
-        Mix_HaltChannel(playback.channel);
+        m_Mixer->Mix_HaltChannel(playback.channel);
 }
 
 } // namespace rk

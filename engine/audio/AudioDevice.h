@@ -14,6 +14,8 @@ struct Mix_Chunk;
 namespace rk
 {
 
+class MixerLibrary;
+
 // Opens the mixer (falling back to a driver that needs no sound card) and hands out mixer channels.
 class AudioDevice
 {
@@ -61,6 +63,8 @@ public:
     std::uint16_t Format() const { return m_Format; }
     // Bytes in one frame of output (all channels of one sample).
     int BytesPerFrame() const;
+    // The mixer's functions; only while IsOpen().
+    const MixerLibrary& Mixer() const { return *m_Mixer; }
 
     // Starts `chunk` (lasting `seconds`) on a free channel at `volume` in [0, 1]; null on failure.
     AudioPlayback Start(Mix_Chunk* chunk, double seconds, bool loop, float volume);
@@ -91,6 +95,8 @@ private:
 
     // Whether the mixer is running.
     bool m_Open = false;
+    // The mixer library, loaded when a mixer is first opened.
+    const MixerLibrary* m_Mixer = nullptr;
     // Whether the requested driver failed and the fallback one was tried.
     bool m_Fallback = false;
     // Name of the SDL audio driver in use.
