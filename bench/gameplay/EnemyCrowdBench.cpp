@@ -1,4 +1,4 @@
-// Frame cost of a level played by the bot with a crowd of enemies along the street, headless.
+// Frame cost of a level played by the bot among a crowd of enemies, headless.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
 #include "game/autoplay/AutoplayBot.h"
+#include "game/core/GameManager.h"
 #include "game/gameplay/EnemyController.h"
 #include "game/registration/AllTypes.h"
 
@@ -26,8 +27,37 @@
 namespace
 {
 
-// The game scene at level 3 with `count` extra enemies standing in rows on both sides of the street, two
-// units apart, the nearest close enough to the pass line that the ones near the ball turn and run.
+// Enemies on both sides of the pass line, the same ones in every crowd: they turn and run at the ball
+// as it passes, as a level's own enemies do. Every crowd size holds them all, so the play is the same.
+constexpr int kNearEnemies = 48;
+// The others stand in a block beside the street, beyond reach of the ball's path: idle and animated,
+// as the enemies further down a level wait.
+constexpr float kFarOffset = 24.f;
+constexpr int kFarColumns = 25;
+// Distance between neighbours, sideways and along the street.
+constexpr float kSideSpacing = 2.f;
+constexpr float kRowSpacing = 2.5f;
+
+// Where the crowd's `index`-th enemy stands; sides alternate.
+glm::vec3 CrowdSpot(int index)
+{
+    const float side = index % 2 ? 1.f : -1.f;
+    const int pair = index / 2;
+    if (index < kNearEnemies)
+        return {side * (4.5f + kSideSpacing * static_cast<float>(pair % 2)), 0.f,
+                4.f + kRowSpacing * static_cast<float>(pair / 2)};
+    const int far = pair - kNearEnemies / 2;
+    return {side * (kFarOffset + kSideSpacing * static_cast<float>(far % kFarColumns)), 0.f,
+            kRowSpacing * static_cast<float>(far / kFarColumns)};
+}
+
+bool IsPlaying()
+{
+    return QuorvelSDKSlim::GameManager::Instance()->GameState ==
+           QuorvelSDKSlim::GameManagerV1::eGameState::Playing;
+}
+
+// The game scene at level 3 with `count` extra enemies, played by the bot.
 struct CrowdScene
 {
     CrowdScene(int count, bool withRenderer)
@@ -46,13 +76,7 @@ struct CrowdScene
         const auto enemy = rk::AssetCache::Of(world).Load<rk::Prefab>("prefabs/Enemy.json");
         rk::GameObject* crowd = world.CreateGameObject("Crowd");
         for (int i = 0; i < count; ++i)
-        {
-            const float side = i % 2 ? 1.f : -1.f;
-            const int row = i / 2;
-            rk::GameObject* spawned = rk::Instantiate(*enemy, crowd->transform());
-            spawned->transform()->SetPosition({side * (4.5f + 2.f * static_cast<float>(row % 4)), 0.f,
-                                               4.f + static_cast<float>(row / 4) * 2.5f});
-        }
+            rk::Instantiate(*enemy, crowd->transform())->transform()->SetPosition(CrowdSpot(i));
         bot = std::make_unique<AutoplayBot>(*pointer, 0);
     }
 
@@ -62,24 +86,53 @@ struct CrowdScene
         world.RunFrame(1.f / 60.f);
     }
 
+    // Enemies that have run at the ball so far.
+    int Chasers()
+    {
+        int chasers = 0;
+        for (const EnemyController* enemy : world.FindObjectsOfType<EnemyController>())
+            chasers += enemy->m_IsChasing ? 1 : 0;
+        return chasers;
+    }
+
     rk::World world{1};
     rk::ScriptedPointer* pointer = nullptr;
     std::unique_ptr<AutoplayBot> bot;
 };
 
-constexpr int kWarmUpFrames = 120;
+// The splash, the bot's visit to the settings and its look at the welcome screen fit well within this.
+constexpr int kMostFramesToStart = 1200;
+// Play before the timed stretch: the kicker's first look and aim.
+constexpr int kWarmUpFrames = 30;
+// The timed stretch: the kick and the passes after it, with the enemies beside the pass line running
+// at the ball; the level is still being played at its end.
 constexpr int kTimedFrames = 300;
 
-// A fixed stretch of play from a fresh scene: the level starts and the kick flies untimed, then
-// `kTimedFrames` frames are timed; the figure is per frame.
+// Frames until the level is being played; false if it never starts.
+bool PlayUntilStarted(CrowdScene& scene)
+{
+    for (int i = 0; i < kMostFramesToStart && !IsPlaying(); ++i)
+        scene.Frame();
+    return IsPlaying();
+}
+
+// A fixed stretch of play from a fresh scene: the level starts untimed, then `kTimedFrames` frames of
+// play are timed; the figure is per frame. The counters show the work was the same at every size.
 void RunCrowd(benchmark::State& state, bool withRenderer)
 {
     RegisterAllTypes();
     double enemies = 0.0;
+    double chasers = 0.0;
+    double playing = 0.0;
     for (auto _ : state)
     {
         state.PauseTiming();
         auto scene = std::make_unique<CrowdScene>(static_cast<int>(state.range(0)), withRenderer);
+        if (!PlayUntilStarted(*scene))
+        {
+            state.SkipWithError("the level never started");
+            break;
+        }
         for (int i = 0; i < kWarmUpFrames; ++i)
             scene->Frame();
         enemies = static_cast<double>(scene->world.FindObjectsOfType<EnemyController>().size());
@@ -87,10 +140,14 @@ void RunCrowd(benchmark::State& state, bool withRenderer)
         for (int i = 0; i < kTimedFrames; ++i)
             scene->Frame();
         state.PauseTiming();
+        chasers = scene->Chasers();
+        playing = IsPlaying() ? 1.0 : 0.0;
         scene.reset();
         state.ResumeTiming();
     }
     state.counters["enemies"] = enemies;
+    state.counters["chasers"] = chasers;
+    state.counters["still_playing"] = playing;
     state.counters["per_frame"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kTimedFrames,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
