@@ -2,7 +2,7 @@
 """Start-up of relaykick beside its baselines, in interleaved rounds so that every command sees the same
 machine: --help (process and library loading only), the headless first frame, the offscreen window's
 first frame and a bare SDL + OpenGL 3.3 window with one swap. Prints median wall time, CPU time and peak
-memory of each, and the ratios the start-up goals are stated in.
+memory of each, the shared libraries loaded at start, and the ratios the start-up goals are stated in.
 
     bench/startup/measure_startup.py BUILD_FOLDER [--rounds N]
 """
@@ -25,6 +25,12 @@ def run_once(command, env):
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit(f"measure_startup: {' '.join(command)} failed")
     return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024.0
+
+
+def loaded_libraries(command, env):
+    """How many shared libraries the dynamic loader maps before `command` runs any of its code."""
+    listing = subprocess.run(command, env=dict(env, LD_TRACE_LOADED_OBJECTS="1"), capture_output=True, text=True)
+    return sum(1 for line in listing.stdout.splitlines() if line.strip())
 
 
 def main():
@@ -52,6 +58,8 @@ def main():
         medians[name] = [statistics.median(r[i] for r in runs) for i in range(3)]
         wall, cpu, rss = medians[name]
         print(f"{name:34s} wall {wall * 1e3:7.1f} ms  cpu {cpu * 1e3:7.1f} ms  peak {rss:6.1f} MiB")
+    print(f"shared libraries loaded at start: relaykick {loaded_libraries([game], quiet)}, "
+          f"bare window {loaded_libraries([bare], quiet)}")
     window = medians["offscreen relaykick --frames 1"]
     baseline = medians["offscreen bare SDL + GL window"]
     print(f"window start over bare window: wall {window[0] / baseline[0]:.2f}  cpu {window[1] / baseline[1]:.2f}")
