@@ -306,6 +306,7 @@ void Transform::SetSiblingIndex(int index)
     auto moving = std::move(siblings[static_cast<std::size_t>(from)]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(moving));
+    World::Current().NoteHierarchyChange();
 }
 
 bool Transform::IsChildOf(const Transform* other) const

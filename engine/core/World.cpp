@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace rk
 {
@@ -11,6 +12,8 @@ namespace rk
 namespace
 {
 World* g_Current = nullptr;
+// Hands out hierarchy versions, so a new world never reuses a version an old one had.
+std::atomic<std::uint64_t> g_HierarchyVersions{0};
 
 std::vector<std::function<void()>>& TeardownHooks()
 {
@@ -52,6 +55,7 @@ World::World(std::uint32_t seed) : m_Random(seed), m_Previous(g_Current)
     m_Scenes.push_back(std::make_unique<Scene>("DontDestroyOnLoad"));
     m_KeepAliveScene = m_Scenes.back().get();
     m_Application.urlOpener = &Application::OpenWithDesktop;
+    NoteHierarchyChange();
 }
 
 World::~World()
@@ -102,6 +106,7 @@ std::unique_ptr<GameObject> World::Detach(GameObject& object)
     siblings.erase(std::next(it).base());
     object.m_Parent = nullptr;
     object.m_Scene = nullptr;
+    NoteHierarchyChange();
     return owned;
 }
 
@@ -131,6 +136,7 @@ std::vector<std::unique_ptr<GameObject>> World::DetachAll(const std::vector<Ref<
         }
         siblings->resize(kept);
     }
+    NoteHierarchyChange();
     return detached;
 }
 
@@ -150,6 +156,12 @@ void World::Adopt(std::unique_ptr<GameObject> object, GameObject* parent, Scene*
     // A new parent chain means new world matrices below.
     raw->transform()->MarkWorldDirty();
     RefreshAwaitsDestruction(*raw);
+    NoteHierarchyChange();
+}
+
+void World::NoteHierarchyChange()
+{
+    m_HierarchyVersion = g_HierarchyVersions.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 void World::RefreshAwaitsDestruction(GameObject& object)
@@ -205,6 +217,7 @@ std::vector<Ref<Component>> World::CollectComponents(GameObject& top, bool activ
 void World::AttachComponent(GameObject& object, Component& component)
 {
     component.m_Sequence = m_NextSequence++;
+    NoteHierarchyChange();
     if (m_LoadBatchDepth > 0)
     {
         m_LoadBatch.push_back(&component);
@@ -540,6 +553,7 @@ void World::DestroyComponentNow(Component& component)
     ForgetComponent(component);
     auto& owned = component.m_GameObject->m_Components;
     std::erase_if(owned, [&](const auto& c) { return c.get() == &component; });
+    NoteHierarchyChange();
 }
 
 void World::DestroyObjectNow(GameObject& object)

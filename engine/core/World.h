@@ -83,6 +83,9 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false);
     // The first active object named `name`.
     GameObject* Find(const std::string& name);
+    // Changes whenever an object or component joins or leaves the tree or siblings are reordered, and
+    // never repeats across worlds: what a walk of the tree found holds while it stays the same.
+    std::uint64_t HierarchyVersion() const { return m_HierarchyVersion; }
 
     // Adds a frame-loop service; the world owns it.
     template <class T>
@@ -187,6 +190,8 @@ private:
     void RefreshAwaitsDestruction(GameObject& object);
     // Moves `object` under a new parent or scene, enabling or disabling it if its activity changes.
     void Reparent(GameObject& object, GameObject* parent, Scene* scene);
+    // Gives the tree a new HierarchyVersion.
+    void NoteHierarchyChange();
     // Components of `top` and its subtree, optionally skipping inactive children.
     std::vector<Ref<Component>> CollectComponents(GameObject& top, bool activeOnly);
 
@@ -230,6 +235,8 @@ private:
     std::uint64_t m_NextSequence = 1;
     // Installed systems by type, in installation order.
     std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> m_Systems;
+    // See HierarchyVersion; drawn from one count shared by every world.
+    std::uint64_t m_HierarchyVersion = 0;
 };
 
 template <class Visit>
