@@ -4,6 +4,7 @@
 #include "engine/render/ShaderSources.h"
 #include "engine/render/VertexAttributes.h"
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 
@@ -100,6 +101,36 @@ void ForEachModeRun(const std::vector<RenderQueue::UiVertex>& vertices, const Re
         draw(static_cast<int>(mode), first, std::min(last, end) - first);
         first = last;
     }
+}
+
+// Whether the 2D layer's first quad is an unrotated opaque plain colour over the whole viewport, so that
+// nothing drawn before it can show.
+bool OpensWithOpaqueCover(const std::vector<RenderQueue::UiVertex>& vertices, const glm::ivec2& viewport)
+{
+    constexpr std::size_t kQuad = 6;
+    if (vertices.size() < kQuad || vertices.front().mode != static_cast<float>(RenderQueue::UiMode::Solid) ||
+        vertices.front().color.a < 1.0f)
+    {
+        return false;
+    }
+    glm::vec2 low = vertices.front().position;
+    glm::vec2 high = low;
+    for (std::size_t i = 1; i < kQuad; ++i)
+    {
+        low = glm::min(low, vertices[i].position);
+        high = glm::max(high, vertices[i].position);
+    }
+    // Every corner on the bounding box's corners: the quad is its own bounding box, not a turned one.
+    for (std::size_t i = 0; i < kQuad; ++i)
+    {
+        const glm::vec2 corner = vertices[i].position;
+        if ((corner.x != low.x && corner.x != high.x) || (corner.y != low.y && corner.y != high.y))
+        {
+            return false;
+        }
+    }
+    return low.x <= 0.0f && low.y <= 0.0f && high.x >= static_cast<float>(viewport.x) &&
+           high.y >= static_cast<float>(viewport.y);
 }
 
 } // namespace
@@ -315,7 +346,8 @@ void GlRenderer::Render(const RenderQueue& frame, const glm::ivec2& viewport)
     // Only meshes and effects have edges to antialias: a sky alone is drawn straight to the screen (the
     // same picture, but for the resolve's rounding of a few pixels by one level) with no target to fill.
     // The 2D layer is drawn after the resolve: its shapes and text antialias themselves in the shader.
-    const bool multisampled = (hasMeshes || !m_Effects.Vertices().empty()) && m_Multisample->Begin(viewport);
+    const bool hasScene = hasMeshes || !m_Effects.Vertices().empty();
+    const bool multisampled = hasScene && m_Multisample->Begin(viewport);
     if (!multisampled)
     {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -323,7 +355,11 @@ void GlRenderer::Render(const RenderQueue& frame, const glm::ivec2& viewport)
     glViewport(0, 0, viewport.x, viewport.y);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawSky(frame, viewProjection);
+    // A menu's opaque backdrop hides the sky completely: a software rasteriser would shade it for nothing.
+    if (hasScene || !OpensWithOpaqueCover(frame.UiVertices(), viewport))
+    {
+        DrawSky(frame, viewProjection);
+    }
     if (hasMeshes)
     {
         DrawMeshes(frame, viewProjection, lightViewProjection);

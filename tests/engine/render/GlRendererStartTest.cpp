@@ -199,5 +199,80 @@ TEST_F(GlRendererStartTest, SkyAloneMatchesTheSkyOfTheMultisampledPathToOneLevel
     }
 }
 
+struct CoverCase
+{
+    const char* what;
+    std::function<void(RenderQueue&, glm::vec2 screen)> add;
+    bool skyDrawn;
+    // Triangles of the 3D scene.
+    std::uint32_t sceneTriangles = 0;
+};
+
+TEST_F(GlRendererStartTest, AnOpaquePanelOverTheWholeScreenSparesTheSky)
+{
+    const glm::vec4 opaque{0.2f, 0.4f, 0.6f, 1.0f};
+    const std::vector<CoverCase> cases = {
+        {"opaque, the whole screen",
+         [&](RenderQueue& f, glm::vec2 s) {
+             f.DrawRect({{0, 0}, s}, opaque);
+         },
+         false},
+        {"opaque, beyond the screen",
+         [&](RenderQueue& f, glm::vec2 s) {
+             f.DrawRect({{-9, -9}, s + 20.0f}, opaque);
+         },
+         false},
+        {"see-through",
+         [&](RenderQueue& f, glm::vec2 s) {
+             f.DrawRect({{0, 0}, s}, {0.2f, 0.4f, 0.6f, 0.5f});
+         },
+         true},
+        {"a pixel short",
+         [&](RenderQueue& f, glm::vec2 s) {
+             f.DrawRect({{1, 0}, s}, opaque);
+         },
+         true},
+        {"turned",
+         [&](RenderQueue& f, glm::vec2 s) {
+             f.DrawRect({{0, 0}, s * 1.5f, 30.0f}, opaque);
+         },
+         true},
+        {"a textured image",
+         [&](RenderQueue& f, glm::vec2 s) {
+             f.DrawImage({{0, 0}, s}, kWhiteTexture, opaque);
+         },
+         true},
+        {"under a later panel only",
+         [&](RenderQueue& f, glm::vec2 s)
+         {
+             f.DrawRect({{0, 0}, {10, 10}}, opaque);
+             f.DrawRect({{0, 0}, s}, opaque);
+         },
+         true},
+        {"with a scene behind the camera",
+         [&](RenderQueue& f, glm::vec2 s)
+         {
+             AddRedLine(f, {-1, 4, 20}, {1, 4, 20});
+             f.DrawRect({{0, 0}, s}, opaque);
+         },
+         true, 2},
+    };
+    for (const CoverCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        RenderQueue frame = SkyFrame();
+        c.add(frame, glm::vec2(m_Viewport));
+        const Image image = Render(frame);
+        const std::uint32_t uiTriangles = static_cast<std::uint32_t>(frame.UiVertices().size() / 3);
+        EXPECT_EQ(m_Renderer->LastFrameStats().triangles,
+                  uiTriangles + c.sceneTriangles + (c.skyDrawn ? 1u : 0u));
+        if (!c.skyDrawn)
+        {
+            EXPECT_EQ(image.Pixel(0, 0), glm::u8vec4(glm::vec4(opaque) * 255.0f + 0.5f));
+            EXPECT_EQ(image.Pixel(image.Width() - 1, image.Height() - 1), image.Pixel(0, 0));
+        }
+    }
+}
+
 } // namespace
 } // namespace rk
