@@ -1,14 +1,12 @@
 #include "engine/render/FontAtlasFile.h"
 
+#include "engine/render/CacheFile.h"
 #include "engine/render/Font.h"
 
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <string>
-#include <system_error>
-#include <type_traits>
-#include <unistd.h>
 #include <unordered_map>
 #include <vector>
 
@@ -29,21 +27,6 @@ std::uint64_t HashOf(const std::vector<unsigned char>& bytes)
     for (const unsigned char byte : bytes)
         hash = (hash ^ byte) * 1099511628211ull;
     return hash;
-}
-
-// Plain values in the machine's own layout: the cache never leaves the machine that wrote it.
-template <class T>
-void Put(std::ostream& out, const T& value)
-{
-    static_assert(std::is_trivially_copyable_v<T>);
-    out.write(reinterpret_cast<const char*>(&value), sizeof(T));
-}
-
-template <class T>
-bool Get(std::istream& in, T& value)
-{
-    static_assert(std::is_trivially_copyable_v<T>);
-    return static_cast<bool>(in.read(reinterpret_cast<char*>(&value), sizeof(T)));
 }
 
 // The header that must match for a file to be read.
@@ -81,16 +64,17 @@ struct Baked
 bool ReadBaked(std::istream& in, Baked& baked)
 {
     std::uint32_t glyphCount = 0;
-    if (!Get(in, baked.width) || !Get(in, baked.height) || !Get(in, glyphCount) || !Get(in, baked.scale) ||
-        !Get(in, baked.ascent) || !Get(in, baked.descent) || !Get(in, baked.distanceScale) ||
-        baked.width == 0 || baked.height == 0 || baked.width > kMaxSide || baked.height > kMaxSide ||
-        glyphCount > kMaxGlyphs)
+    if (!CacheFile::Get(in, baked.width) || !CacheFile::Get(in, baked.height) ||
+        !CacheFile::Get(in, glyphCount) || !CacheFile::Get(in, baked.scale) ||
+        !CacheFile::Get(in, baked.ascent) || !CacheFile::Get(in, baked.descent) ||
+        !CacheFile::Get(in, baked.distanceScale) || baked.width == 0 || baked.height == 0 ||
+        baked.width > kMaxSide || baked.height > kMaxSide || glyphCount > kMaxGlyphs)
         return false;
     for (std::uint32_t i = 0; i < glyphCount; ++i)
     {
         char32_t codepoint = 0;
         Font::Glyph glyph{};
-        if (!Get(in, codepoint) || !Get(in, glyph))
+        if (!CacheFile::Get(in, codepoint) || !CacheFile::Get(in, glyph))
             return false;
         baked.glyphs[codepoint] = glyph;
     }
@@ -119,7 +103,7 @@ bool FontAtlasFile::Read(const std::filesystem::path& folder, Font& font)
     std::ifstream in(PathFor(folder, font), std::ios::binary);
     Header header{};
     Baked baked;
-    if (!in || !Get(in, header) || !Matches(header, HeaderFor(font.m_FileData, font.m_BakeSize)) ||
+    if (!in || !CacheFile::Get(in, header) || !Matches(header, HeaderFor(font.m_FileData, font.m_BakeSize)) ||
         !ReadBaked(in, baked))
         return false;
     // Everything read: only now does the font take the cached bake.
@@ -136,39 +120,25 @@ bool FontAtlasFile::Read(const std::filesystem::path& folder, Font& font)
 
 bool FontAtlasFile::Write(const std::filesystem::path& folder, const Font& font)
 {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    const std::filesystem::path path = PathFor(folder, font);
-    // Written aside and renamed into place, so a reader never sees half a file.
-    const std::filesystem::path partial = path.string() + "." + std::to_string(getpid()) + ".partial";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        Put(out, HeaderFor(font.m_FileData, font.m_BakeSize));
-        Put(out, static_cast<std::uint32_t>(font.m_AtlasWidth));
-        Put(out, static_cast<std::uint32_t>(font.m_AtlasHeight));
-        Put(out, static_cast<std::uint32_t>(font.m_Glyphs.size()));
-        Put(out, font.m_Scale);
-        Put(out, font.m_Ascent);
-        Put(out, font.m_Descent);
-        Put(out, font.m_DistanceScale);
-        for (const auto& [codepoint, glyph] : font.m_Glyphs)
-        {
-            Put(out, codepoint);
-            Put(out, glyph);
-        }
-        out.write(reinterpret_cast<const char*>(font.m_Atlas.data()),
-                  static_cast<std::streamsize>(font.m_Atlas.size()));
-        if (!out.flush())
-        {
-            std::filesystem::remove(partial, error);
-            return false;
-        }
-    }
-    std::error_code renamed;
-    std::filesystem::rename(partial, path, renamed);
-    if (renamed)
-        std::filesystem::remove(partial, error);
-    return !renamed;
+    return CacheFile::Write(PathFor(folder, font),
+                            [&font](std::ostream& out)
+                            {
+                                CacheFile::Put(out, HeaderFor(font.m_FileData, font.m_BakeSize));
+                                CacheFile::Put(out, static_cast<std::uint32_t>(font.m_AtlasWidth));
+                                CacheFile::Put(out, static_cast<std::uint32_t>(font.m_AtlasHeight));
+                                CacheFile::Put(out, static_cast<std::uint32_t>(font.m_Glyphs.size()));
+                                CacheFile::Put(out, font.m_Scale);
+                                CacheFile::Put(out, font.m_Ascent);
+                                CacheFile::Put(out, font.m_Descent);
+                                CacheFile::Put(out, font.m_DistanceScale);
+                                for (const auto& [codepoint, glyph] : font.m_Glyphs)
+                                {
+                                    CacheFile::Put(out, codepoint);
+                                    CacheFile::Put(out, glyph);
+                                }
+                                out.write(reinterpret_cast<const char*>(font.m_Atlas.data()),
+                                          static_cast<std::streamsize>(font.m_Atlas.size()));
+                            });
 }
 
 } // namespace rk
