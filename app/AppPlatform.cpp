@@ -11,6 +11,8 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/SpriteAtlasFile.h"
+#include "engine/ui/UiSprites.h"
 
 #include <SDL.h>
 
@@ -51,6 +53,10 @@ AppPlatform::~AppPlatform() = default;
 
 void AppPlatform::OpenWindow()
 {
+    // Opening the window waits mostly on loading the OpenGL driver: the sprites are read (or painted, once
+    // per build) meanwhile.
+    rk::UiSprites::KeepPaintedIn(CacheFolder(), rk::SpriteAtlasFile::ProgramKey());
+    m_SpritesPainted = std::async(std::launch::async, [] { rk::UiSprites::Instance().Atlas(); });
     m_Window = rk::Window::Create({.title = "Relay Kick"});
     // The atlas is baked once per machine: later starts read it back.
     const std::shared_ptr<const rk::Font> font = rk::Font::Load(rk::Font::kDefaultPath, 48.0f, CacheFolder());

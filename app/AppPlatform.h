@@ -3,6 +3,7 @@
 
 #include "app/AppOptions.h"
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,4 +63,6 @@ private:
     // Whether the screenshot file was written.
     bool m_ScreenshotWritten = false;
     double m_LastFrameSeconds = 0.0;
+    // The UI sprites being painted while the driver loads; the first frame draws them.
+    std::future<void> m_SpritesPainted;
 };

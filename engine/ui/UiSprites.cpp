@@ -1,5 +1,7 @@
 #include "engine/ui/UiSprites.h"
 
+#include "engine/log/Log.h"
+#include "engine/ui/SpriteAtlasFile.h"
 #include "engine/ui/SpriteCell.h"
 #include "engine/ui/SpriteShapes.h"
 
@@ -11,6 +13,8 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace rk
 {
@@ -352,6 +356,16 @@ void DrawTrack(SpriteCell& cell)
 }
 } // namespace
 
+namespace
+{
+// Where the painted atlas is kept, and the build's key; an empty folder keeps nothing.
+std::pair<std::filesystem::path, std::uint64_t>& KeptAtlas()
+{
+    static std::pair<std::filesystem::path, std::uint64_t> kept;
+    return kept;
+}
+} // namespace
+
 const UiSprites& UiSprites::Instance()
 {
     static const UiSprites sprites;
@@ -401,10 +415,33 @@ UiSprites::UiSprites()
     }
 }
 
+void UiSprites::KeepPaintedIn(const std::filesystem::path& folder, std::uint64_t key)
+{
+    KeptAtlas() = {folder, key};
+}
+
 const Image& UiSprites::Atlas() const
 {
-    std::call_once(m_Painted, [this] { Paint(); });
+    std::call_once(m_Painted, [this] { ReadOrPaint(); });
     return m_Atlas;
+}
+
+void UiSprites::ReadOrPaint() const
+{
+    const auto& [folder, key] = KeptAtlas();
+    if (folder.empty())
+    {
+        Paint();
+        return;
+    }
+    if (std::optional<Image> kept = SpriteAtlasFile::Read(folder, key, kAtlasSize))
+    {
+        m_Atlas = std::move(*kept);
+        return;
+    }
+    Paint();
+    if (!SpriteAtlasFile::Write(folder, key, m_Atlas))
+        RK_LOG_WARN("UI sprites: cannot keep the painted atlas in {}", folder.string());
 }
 
 void UiSprites::Paint() const

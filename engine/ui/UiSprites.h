@@ -6,6 +6,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -47,6 +49,9 @@ public:
 
     // The process's sprites, laid out on first use.
     static const UiSprites& Instance();
+    // From now on an atlas is read from `folder` when the build with `key` painted it there, else painted
+    // and kept there. Call before the atlas is first drawn.
+    static void KeepPaintedIn(const std::filesystem::path& folder, std::uint64_t key);
     // Lays every sprite out in the atlas; the pixels are drawn when first asked for.
     UiSprites();
 
@@ -66,6 +71,8 @@ private:
     static glm::vec4 CellUv(glm::ivec2 origin, float inset = 0.0f);
     // Draws every laid-out cell into a fresh atlas.
     void Paint() const;
+    // Reads the atlas kept by this build, or paints it and keeps it.
+    void ReadOrPaint() const;
 
     // One cell to draw: where, and how.
     struct Painting
