@@ -329,5 +329,23 @@ TEST_F(ContactTest, ATriggerTouchingAtSeveralPointsIsToldOncePerStep)
     }
 }
 
+// The ball meets three zones one after the other, the last made first: while it touches all three, each
+// step tells it about them in the zones' order of creation, not in the order the touches began.
+TEST_F(ContactTest, OneStepsNoticesComeInPairOrderWhateverOrderTheTouchesBeganIn)
+{
+    const char* const zones[] = {"Z1", "Z2", "Z3"};
+    for (int zone = 0; zone < 3; ++zone)
+        StaticBox(zones[zone], {1.5f * static_cast<float>(zone), 0.f, 0.f}, glm::vec3(2.f))->isTrigger = true;
+    Rigidbody* ball = Glider({6.f, 0.f, 0.f}, -3.f);
+    ball->GetComponent<SphereCollider>()->radius = 1.f;
+    while (ball->transform()->position().x > 1.5f)
+        RunSteps(1);
+    ASSERT_GT(ball->transform()->position().x, 1.f);
+    log.clear();
+    RunSteps(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Ball:TriggerStay:Z1:Untagged", "Ball:TriggerStay:Z2:Untagged",
+                                             "Ball:TriggerStay:Z3:Untagged"}));
+}
+
 } // namespace
 } // namespace rk::test
