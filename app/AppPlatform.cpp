@@ -56,7 +56,10 @@ void AppPlatform::OpenWindow()
     // Opening the window waits mostly on loading the OpenGL driver: the sprites are read (or painted, once
     // per build) meanwhile.
     rk::UiSprites::KeepPaintedIn(CacheFolder(), rk::SpriteAtlasFile::ProgramKey());
+#ifndef __EMSCRIPTEN__
+    // A page has no threads: there the sprites are painted when the renderer first asks for them.
     m_SpritesPainted = std::async(std::launch::async, [] { rk::UiSprites::Instance().Atlas(); });
+#endif
     m_Window = rk::Window::Create({.title = "Relay Kick"});
     // The atlas is baked once per machine: later starts read it back.
     const std::shared_ptr<const rk::Font> font = rk::Font::Load(rk::Font::kDefaultPath, 48.0f, CacheFolder());
