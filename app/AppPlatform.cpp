@@ -53,11 +53,10 @@ AppPlatform::~AppPlatform() = default;
 
 void AppPlatform::OpenWindow()
 {
-    // Opening the window waits mostly on loading the OpenGL driver: the sprites are read (or painted, once
-    // per build) meanwhile.
     rk::UiSprites::KeepPaintedIn(CacheFolder(), rk::SpriteAtlasFile::ProgramKey());
 #ifndef __EMSCRIPTEN__
-    // A page has no threads: there the sprites are painted when the renderer first asks for them.
+    // Opening the window waits mostly on loading the OpenGL driver: the sprites are read (or painted, once
+    // per build) meanwhile. The web build has no threads; its first frame paints them.
     m_SpritesPainted = std::async(std::launch::async, [] { rk::UiSprites::Instance().Atlas(); });
 #endif
     m_Window = rk::Window::Create({.title = "Relay Kick"});

@@ -429,7 +429,7 @@ const Image& UiSprites::Atlas() const
 void UiSprites::ReadOrPaint() const
 {
     const auto& [folder, key] = KeptAtlas();
-    if (folder.empty())
+    if (folder.empty() || key == 0)
     {
         Paint();
         return;

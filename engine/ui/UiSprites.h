@@ -50,7 +50,7 @@ public:
     // The process's sprites, laid out on first use.
     static const UiSprites& Instance();
     // From now on an atlas is read from `folder` when the build with `key` painted it there, else painted
-    // and kept there. Call before the atlas is first drawn.
+    // and kept there (an empty folder or a key of 0 keeps nothing). Call before the atlas is first drawn.
     static void KeepPaintedIn(const std::filesystem::path& folder, std::uint64_t key);
     // Lays every sprite out in the atlas; the pixels are drawn when first asked for.
     UiSprites();

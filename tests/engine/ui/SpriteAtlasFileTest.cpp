@@ -140,6 +140,13 @@ TEST_F(SpriteAtlasFileTest, SpritesArePaintedOnceAndThenReadBackTheSame)
     EXPECT_FALSE(rk::SpriteAtlasFile::Read(m_Folder, kKey, rk::UiSprites::kAtlasSize).has_value());
 }
 
+TEST_F(SpriteAtlasFileTest, WithoutABuildKeyNothingIsKept)
+{
+    rk::UiSprites::KeepPaintedIn(m_Folder, 0);
+    EXPECT_EQ(rk::UiSprites().Atlas().Bytes(), rk::UiSprites::Instance().Atlas().Bytes());
+    EXPECT_FALSE(std::filesystem::exists(File()));
+}
+
 TEST_F(SpriteAtlasFileTest, AnUnwritableFolderStillGivesTheSprites)
 {
     std::filesystem::create_directories(m_Folder);
