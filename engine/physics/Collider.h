@@ -97,6 +97,10 @@ private:
     std::unique_ptr<btRigidBody> m_Body;
     // What m_Shape was built from.
     BuiltState m_Built;
+    // Where its own Bullet object was last placed (the shape's world position and rotation).
+    glm::vec3 m_PlacedPosition{0.f};
+    // The rotation that goes with m_PlacedPosition.
+    glm::quat m_PlacedRotation{1.f, 0.f, 0.f, 0.f};
     // The object's layer when last synchronised.
     int m_Layer = 0;
     // A static collider that has moved is simulated as kinematic from then on.

@@ -126,11 +126,24 @@ void PhysicsWorld::SyncCollider(Collider& collider)
     }
 }
 
+bool PhysicsWorld::StaysWithItsBody(const Collider& collider)
+{
+    const Rigidbody* body = collider.m_Attached;
+    return body && collider.m_Built.center == glm::vec3(0.f) && collider.gameObject() == body->gameObject() &&
+           collider.m_PlacedPosition == body->m_KnownPosition &&
+           collider.m_PlacedRotation == body->m_KnownRotation;
+}
+
 void PhysicsWorld::SyncColliderPose(Collider& collider)
 {
+    // The trigger of an idle enemy: its transform and its Bullet object stay out of the cache.
+    if (StaysWithItsBody(collider))
+        return;
     glm::vec3 position;
     glm::quat rotation;
     collider.WorldPose(position, rotation);
+    collider.m_PlacedPosition = position;
+    collider.m_PlacedRotation = rotation;
     const btTransform pose = ToBullet(position, rotation);
     if (pose == collider.m_Body->getWorldTransform())
         return;
@@ -358,6 +371,8 @@ void PhysicsWorld::CreateStandalone(Collider& collider)
     glm::vec3 position;
     glm::quat rotation;
     collider.WorldPose(position, rotation);
+    collider.m_PlacedPosition = position;
+    collider.m_PlacedRotation = rotation;
     btRigidBody::btRigidBodyConstructionInfo info(0.f, nullptr, collider.m_Shape.get());
     info.m_startWorldTransform = ToBullet(position, rotation);
     collider.m_Body = std::make_unique<btRigidBody>(info);

@@ -104,6 +104,9 @@ private:
     void SyncCollider(Collider& collider);
     // Moves a collider's own Bullet object to its transform.
     void SyncColliderPose(Collider& collider);
+    // Whether a collider centred on its body's own object was last placed at the pose the body has just
+    // taken from their transform, so that its own Bullet object is where it belongs.
+    static bool StaysWithItsBody(const Collider& collider);
     // Applies pending moves, teleports and drag of one body.
     void SyncRigidbody(Rigidbody& body, bool stepping, float dt);
     // Takes a kinematic body's velocity for the coming step, and keeps Bullet's velocities of one outside

@@ -347,5 +347,31 @@ TEST_F(ContactTest, OneStepsNoticesComeInPairOrderWhateverOrderTheTouchesBeganIn
                                              "Ball:TriggerStay:Z3:Untagged"}));
 }
 
+// A falling ball carries a trigger box of its own, larger than the ball: the box goes down with it (a ray
+// from above finds its top), meets the floor before the ball lands and leaves it when the ball is lifted.
+TEST_F(ContactTest, AFreeBodysOwnTriggerFollowsItWhereverTheSimulationOrTheCodeMovesIt)
+{
+    StaticBox("Floor", {0.f, -0.5f, 0.f}, {20.f, 1.f, 20.f});
+    Rigidbody* ball = Ball("Ball", {0.f, 3.f, 0.f});
+    auto* sensor = ball->gameObject()->AddComponent<BoxCollider>();
+    sensor->isTrigger = true;
+    sensor->size = glm::vec3(2.f);
+    Record(ball->gameObject());
+    RunSteps(20);
+    ASSERT_LT(ball->transform()->position().y, 2.5f);
+    RaycastHit hit;
+    ASSERT_TRUE(physics().Raycast({0.f, 10.f, 0.f}, {0.f, -1.f, 0.f}, hit));
+    EXPECT_EQ(hit.collider, sensor);
+    EXPECT_NEAR(hit.point.y, ball->transform()->position().y + 1.f, 1e-3f);
+    EXPECT_TRUE(log.empty());
+    RunFrames(90);
+    EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.05f);
+    EXPECT_EQ(CountOf(log, "Ball:TriggerEnter:Floor:Untagged"), 1);
+    ball->SetUseGravity(false);
+    ball->transform()->SetPosition({0.f, 5.f, 0.f});
+    RunSteps(2);
+    EXPECT_EQ(CountOf(log, "Ball:TriggerExit:Floor:Untagged"), 1);
+}
+
 } // namespace
 } // namespace rk::test
