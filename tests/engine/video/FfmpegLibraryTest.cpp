@@ -24,6 +24,21 @@ using ::testing::HasSubstr;
 
 constexpr const char* kAbsent = "librk-never-installed.so.59";
 
+// Some codec libraries FFmpeg pulls in allocate in their load-time constructors and never free; a table
+// loaded by a test and then closed would unload them and turn that into leaks. The process's table keeps
+// them loaded for the whole run, as in the game.
+class KeepFfmpegLoaded : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_NE(FfmpegLibrary::Shared().Get(error), nullptr) << error;
+    }
+};
+[[maybe_unused]] const auto* const kKeepFfmpegLoaded =
+    ::testing::AddGlobalTestEnvironment(new KeepFfmpegLoaded);
+
 TEST(FfmpegLibraryTest, TheLibrariesOpenedAreThoseOfTheHeadersCompiledAgainst)
 {
     const FfmpegLibrary::Names names = FfmpegLibrary::BuiltNames();

@@ -43,6 +43,10 @@ TEST(MissingCurlTest, ARequestIsUnansweredWithTheReasonAndTheNextOneLoadsCurlAga
 TEST(MissingCurlTest, AnUploadFailsAndTheOutboxKeepsEveryEvent)
 {
     rk::test::ScopedTableNames missing(CurlLibrary::Shared(), {kAbsent});
+    // The failed load is made here, so the uploader's thread meets the kept failure: SDL keeps the text of
+    // an error in a per-thread buffer that a thread SDL did not start never frees (a leak report at exit).
+    std::string error;
+    ASSERT_EQ(CurlLibrary::Shared().Get(error), nullptr);
     testing::TemporaryFolder folder;
     AnalyticsServiceConfig config;
     config.folder = folder.Path();
