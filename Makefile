@@ -7,6 +7,9 @@ RUN_ARGS ?=
 # Ninja keeps every core busy where Make leaves a third idle; a folder keeps the generator it was made with.
 GENERATOR = $(if $(shell command -v ninja),-G Ninja,)
 generator_for = $(if $(wildcard $(1)/CMakeCache.txt),,$(GENERATOR))
+# The sanitizer tree is compiled by clang where installed: its ASan+UBSan code builds in half GCC's time.
+ASAN_COMPILER = $(if $(shell command -v clang++),-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++,)
+compiler_for = $(if $(wildcard $(1)/CMakeCache.txt),,$(ASAN_COMPILER))
 
 .PHONY: deps configure build run test test-release test-asan test-tsan bench clean web serve-web test-web
 # The browser version lives in its own folder; make test plays it too once it has been built.
@@ -31,7 +34,7 @@ test-release: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-asan: deps
-	@cmake -S . -B $(ASAN_BUILD) $(call generator_for,$(ASAN_BUILD)) -DCMAKE_BUILD_TYPE=Debug -DRK_SANITIZE=ON -DRK_BENCH=OFF >/dev/null
+	@cmake -S . -B $(ASAN_BUILD) $(call generator_for,$(ASAN_BUILD)) $(call compiler_for,$(ASAN_BUILD)) -DCMAKE_BUILD_TYPE=Debug -DRK_SANITIZE=ON -DRK_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 

@@ -24,11 +24,25 @@ macro(rk_sources_or_skip name)
   endif()
 endmacro()
 
+# With RK_UNITY a target's sources compile in batches of RK_UNITY_BATCH, so the headers they share are
+# parsed once per batch instead of once per source.
+function(rk_unity target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${RK_UNITY} UNITY_BUILD_BATCH_SIZE ${RK_UNITY_BATCH})
+endfunction()
+
+# rk_outside_unity(<source>...): sources of the calling folder compiled on their own. GCC's subobject-linkage
+# check takes a source included into a unity batch for a header, so a source whose classes hold types of
+# internal linkage (an anonymous-namespace deleter, a lambda kept in a coroutine frame) stays out of batches.
+function(rk_outside_unity)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
 # rk_module(<target> [DEPS ...]): a static library from every source under the calling folder.
 function(rk_module name)
   cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
   rk_sources_or_skip(${name})
   add_library(${name} STATIC ${srcs})
+  rk_unity(${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${M_DEPS})
 endfunction()
@@ -39,6 +53,7 @@ function(rk_test name)
   cmake_parse_arguments(T "SERIAL" "" "DEPS" ${ARGN})
   rk_sources_or_skip(${name})
   add_executable(${name} ${srcs})
+  rk_unity(${name})
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE RK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   include(GoogleTest)
@@ -59,5 +74,6 @@ function(rk_bench name)
   cmake_parse_arguments(B "" "" "DEPS" ${ARGN})
   rk_sources_or_skip(${name})
   add_executable(${name} ${srcs})
+  rk_unity(${name})
   target_link_libraries(${name} PRIVATE ${B_DEPS} benchmark::benchmark)
 endfunction()

@@ -14,7 +14,7 @@
 namespace
 {
 
-std::vector<std::string> g_Calls;
+std::vector<std::string> g_PassCalls;
 std::vector<std::string> g_Destroyed;
 
 // Records each per-frame hook it overrides as "<object>.<hook>" and runs an optional action in Update.
@@ -34,14 +34,14 @@ public:
     void OnDestroy() override { g_Destroyed.push_back(name()); }
 
 protected:
-    void Log(const char* hook) { g_Calls.push_back(name() + "." + hook); }
+    void Log(const char* hook) { g_PassCalls.push_back(name() + "." + hook); }
 };
 
 // Overrides one hook only, in a class between it and the base.
 class UpdatesOnly : public rk::Component
 {
 public:
-    void Update() override { g_Calls.push_back(name() + ".Update"); }
+    void Update() override { g_PassCalls.push_back(name() + ".Update"); }
 };
 
 // Inherits its only hook from the class above it.
@@ -53,7 +53,7 @@ class InheritsUpdate final : public UpdatesOnly
 class StepsOnly final : public rk::Component
 {
 public:
-    void FixedUpdate() override { g_Calls.push_back(name() + ".FixedUpdate"); }
+    void FixedUpdate() override { g_PassCalls.push_back(name() + ".FixedUpdate"); }
 };
 
 class FrameListsTest : public ::testing::Test
@@ -61,7 +61,7 @@ class FrameListsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        g_Calls.clear();
+        g_PassCalls.clear();
         g_Destroyed.clear();
     }
 
@@ -72,7 +72,7 @@ protected:
         for (const std::string& name : names)
             made.push_back(world.CreateGameObject(name, parent)->AddComponent<Recorder>());
         world.RunFrame(0.001f);
-        g_Calls.clear();
+        g_PassCalls.clear();
         return made;
     }
 
@@ -95,7 +95,8 @@ TEST_F(FrameListsTest, EachPassCallsOnlyTheComponentsWhoseTypeOverridesItsHook)
     world.CreateGameObject("inherited")->AddComponent<InheritsUpdate>();
     world.CreateGameObject("step")->AddComponent<StepsOnly>();
     world.RunFrame(0.02f);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"step.FixedUpdate", "update.Update", "inherited.Update"}));
+    EXPECT_EQ(g_PassCalls,
+              (std::vector<std::string>{"step.FixedUpdate", "update.Update", "inherited.Update"}));
 }
 
 TEST_F(FrameListsTest, ComponentDisabledOrDestroyedEarlierInAPassIsNotCalledLaterInIt)
@@ -121,11 +122,11 @@ TEST_F(FrameListsTest, ComponentDisabledOrDestroyedEarlierInAPassIsNotCalledLate
         Recorder* third = recorders[2];
         recorders[0]->onUpdate = [&] { test.stop(*third); };
         world.RunFrame(0.001f);
-        EXPECT_EQ(g_Calls, (std::vector<std::string>{"first.Update", "second.Update", "first.LateUpdate",
-                                                     "second.LateUpdate"}));
+        EXPECT_EQ(g_PassCalls, (std::vector<std::string>{"first.Update", "second.Update", "first.LateUpdate",
+                                                         "second.LateUpdate"}));
         for (const rk::Ref<rk::GameObject>& object : objects)
             world.DestroyImmediate(object.Get());
-        g_Calls.clear();
+        g_PassCalls.clear();
     }
 }
 
@@ -135,7 +136,8 @@ TEST_F(FrameListsTest, ReenabledBeforeTheNextPassIsCalledOnceAgain)
     recorders[1]->SetEnabled(false);
     recorders[1]->SetEnabled(true);
     world.RunFrame(0.001f);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+    EXPECT_EQ(g_PassCalls,
+              (std::vector<std::string>{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 }
 
 TEST_F(FrameListsTest, QueuedDestroysLeaveTheSurvivorsInTheirOrder)
@@ -170,7 +172,7 @@ TEST_F(FrameListsTest, QueuedDestroysLeaveTheSurvivorsInTheirOrder)
         std::sort(g_Destroyed.begin(), g_Destroyed.end());
         EXPECT_EQ(g_Destroyed, destroyed);
         world.DestroyImmediate(parent);
-        g_Calls.clear();
+        g_PassCalls.clear();
         g_Destroyed.clear();
     }
 }
@@ -199,9 +201,9 @@ TEST_F(FrameListsTest, RootsAndComponentsQueuedInOneFrameAllGo)
     world.RunFrame(0.001f);
     EXPECT_EQ(Names(), (std::vector<std::string>{"b", "d"}));
     EXPECT_EQ(world.ActiveScene().roots()[0]->GetComponent<Recorder>(), nullptr);
-    g_Calls.clear();
+    g_PassCalls.clear();
     world.RunFrame(0.001f);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"d.Update", "d.LateUpdate"}));
+    EXPECT_EQ(g_PassCalls, (std::vector<std::string>{"d.Update", "d.LateUpdate"}));
 }
 
 TEST_F(FrameListsTest, AwaitingDestructionFollowsTheObjectsUnderADestroyedOne)

@@ -17,7 +17,7 @@ namespace rk
 namespace
 {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kComponentFrame = 1.0f / 60.0f;
 
 // A headless world with the null renderer and a main camera behind the origin looking along +Z.
 class RenderComponentsTest : public testing::Test
@@ -59,7 +59,7 @@ TEST_F(RenderComponentsTest, OnlyEnabledRenderersOnActiveObjectsAreDrawn)
     GameObject* child = m_World.CreateGameObject("Child", parent->gameObject());
     child->AddComponent<MeshRenderer>();
     parent->gameObject()->SetActive(false);
-    m_World.RunFrame(kFrame);
+    m_World.RunFrame(kComponentFrame);
     EXPECT_EQ(m_Renderer->LastFrameStats().meshes, 1u);
     EXPECT_EQ(m_Renderer->FrameCount(), 1u);
 }
@@ -68,7 +68,7 @@ TEST_F(RenderComponentsTest, MeshIsDrawnAtItsWorldMatrixWithItsColour)
 {
     MeshRenderer* mesh = AddMesh("Box", MeshKind::Capsule, {2, 1, 3});
     mesh->SetColor({0.1f, 0.2f, 0.3f, 1.0f});
-    m_World.RunFrame(kFrame);
+    m_World.RunFrame(kComponentFrame);
     ASSERT_EQ(m_System->Queue().Meshes().size(), 1u);
     const RenderQueue::MeshItem& item = m_System->Queue().Meshes()[0];
     EXPECT_EQ(item.mesh, MeshKind::Capsule);
@@ -79,8 +79,8 @@ TEST_F(RenderComponentsTest, MeshIsDrawnAtItsWorldMatrixWithItsColour)
 TEST_F(RenderComponentsTest, DrawListStartsEmptyEveryFrame)
 {
     AddMesh("Box", MeshKind::Box, {0, 0, 0});
-    m_World.RunFrame(kFrame);
-    m_World.RunFrame(kFrame);
+    m_World.RunFrame(kComponentFrame);
+    m_World.RunFrame(kComponentFrame);
     EXPECT_EQ(m_System->Queue().Meshes().size(), 1u);
 }
 
@@ -113,7 +113,7 @@ TEST_F(RenderComponentsTest, SunShinesAlongItsForwardAxis)
     sun->transform()->SetEulerAngles({90, 0, 0});
     Light* light = sun->AddComponent<Light>();
     light->intensity = 0.5f;
-    m_World.RunFrame(kFrame);
+    m_World.RunFrame(kComponentFrame);
     const LightSetup& setup = m_System->Queue().Light();
     EXPECT_NEAR(setup.direction.y, -1.0f, 1e-4f) << "pitched 90 degrees down";
     EXPECT_FLOAT_EQ(setup.intensity, 0.5f);
@@ -121,7 +121,7 @@ TEST_F(RenderComponentsTest, SunShinesAlongItsForwardAxis)
 
 TEST_F(RenderComponentsTest, WithoutASunOnlyAmbientLightRemains)
 {
-    m_World.RunFrame(kFrame);
+    m_World.RunFrame(kComponentFrame);
     EXPECT_FLOAT_EQ(m_System->Queue().Light().intensity, 0.0f);
     EXPECT_FALSE(m_System->Queue().Light().shadows);
 }
@@ -135,7 +135,7 @@ TEST_F(RenderComponentsTest, LocalSpaceLineFollowsItsObject)
     line->SetPositionCount(2);
     line->SetPosition(1, {0, 1, 0});
     line->SetPosition(7, {9, 9, 9});
-    m_World.RunFrame(kFrame);
+    m_World.RunFrame(kComponentFrame);
     ASSERT_EQ(m_System->Queue().Lines().size(), 1u);
     EXPECT_EQ(m_System->Queue().Lines()[0].points[1], glm::vec3(5, 1, 0));
     EXPECT_EQ(line->GetPosition(7), glm::vec3(0.0f)) << "out of range reads the origin";
@@ -161,7 +161,7 @@ TEST_F(ParticleSystemTest, PlayOnAwakeEmitsDuringTheFrameAndIsDrawn)
     GameObject* object = m_World.CreateGameObject("Confetti");
     auto* effect = object->AddComponent<ParticleSystem>();
     effect->settings().bursts = {{0.0f, 30}};
-    m_World.RunFrame(kFrame);
+    m_World.RunFrame(kComponentFrame);
     EXPECT_TRUE(effect->isPlaying());
     EXPECT_EQ(effect->particleCount(), 30);
     EXPECT_EQ(m_Renderer->LastFrameStats().particles, 30u);
@@ -201,12 +201,12 @@ TEST_F(ParticleSystemTest, StopLetsLiveParticlesRunOut)
     ParticleSystem* effect = AddEffect("Dust", nullptr, 5);
     effect->settings().lifetime = {0.2f, 0.2f};
     effect->Play();
-    m_World.RunFrame(kFrame);
+    m_World.RunFrame(kComponentFrame);
     effect->Stop();
     EXPECT_EQ(effect->particleCount(), 5);
     for (int i = 0; i < 20; ++i)
     {
-        m_World.RunFrame(kFrame);
+        m_World.RunFrame(kComponentFrame);
     }
     EXPECT_TRUE(effect->isStopped());
 }
@@ -248,7 +248,7 @@ TEST(RenderComponentsGl, SceneDrawnThroughTheCameraComponentKeepsFacesAndSides)
     GameObject* marker = world.CreateGameObject("Marker");
     marker->transform()->SetPosition({2, 0.5f, 0});
     marker->AddComponent<MeshRenderer>()->SetColor({1, 0, 0, 1});
-    world.RunFrame(kFrame);
+    world.RunFrame(kComponentFrame);
 
     const std::optional<Image> image = gl->ReadPixels();
     ASSERT_TRUE(image.has_value());

@@ -19,7 +19,7 @@ namespace video_test
 namespace
 {
 
-constexpr int kPictures = 5;
+constexpr int kPlayedPictures = 5;
 // A quarter of a picture's time, so every step lands between two pictures.
 constexpr float kStep = 0.25f / kClipRate;
 
@@ -46,7 +46,7 @@ class VideoPlayerTest : public ::testing::Test
 protected:
     VideoPlayerTest()
     {
-        WriteClip(clipPath, kPictures);
+        WriteClip(clipPath, kPlayedPictures);
         auto counting = std::make_unique<TextureCountingRenderer>();
         renderer = counting.get();
         world.AddSystem(std::make_unique<rk::RenderSystem>(world, std::move(counting), nullptr));
@@ -74,7 +74,7 @@ protected:
     }
     int Shown() const
     {
-        return player->CurrentPicture() ? IndexOf(*player->CurrentPicture(), kPictures) : -1;
+        return player->CurrentPicture() ? IndexOf(*player->CurrentPicture(), kPlayedPictures) : -1;
     }
     // The player holds one live texture, the picture on show, and the image draws it.
     void ExpectImageShowsTheOnlyTexture() const
@@ -116,7 +116,7 @@ TEST_F(VideoPlayerTest, PicturesFollowTheGameTime)
     player->isLooping = false;
     player->Play();
     // Picture i is on show from i / rate until (i + 1) / rate.
-    for (int index = 0; index < kPictures; ++index)
+    for (int index = 0; index < kPlayedPictures; ++index)
     {
         EXPECT_EQ(Shown(), index) << "at " << player->time();
         ExpectImageShowsTheOnlyTexture();
@@ -142,9 +142,9 @@ TEST_F(VideoPlayerTest, WithoutLoopingTheClipStopsAtItsEndAndPlayStartsItAgain)
 {
     player->isLooping = false;
     player->Play();
-    Run(static_cast<float>(kPictures) / kClipRate + kStep);
+    Run(static_cast<float>(kPlayedPictures) / kClipRate + kStep);
     EXPECT_FALSE(player->isPlaying());
-    EXPECT_EQ(Shown(), kPictures - 1) << "the last picture stays";
+    EXPECT_EQ(Shown(), kPlayedPictures - 1) << "the last picture stays";
     EXPECT_TRUE(player->isPrepared());
     player->Play();
     EXPECT_TRUE(player->isPlaying());
@@ -155,7 +155,7 @@ TEST_F(VideoPlayerTest, WithoutLoopingTheClipStopsAtItsEndAndPlayStartsItAgain)
 TEST_F(VideoPlayerTest, LoopingStartsOverAfterTheLastPicture)
 {
     player->Play();
-    Run(static_cast<float>(kPictures) / kClipRate + 1.5f / kClipRate);
+    Run(static_cast<float>(kPlayedPictures) / kClipRate + 1.5f / kClipRate);
     EXPECT_TRUE(player->isPlaying());
     EXPECT_EQ(Shown(), 1);
     ExpectImageShowsTheOnlyTexture();
@@ -220,7 +220,7 @@ TEST_F(VideoPlayerTest, WithoutARenderTheClipStillAdvances)
     for (int frame = 0; frame < 10; ++frame)
         bare.RunFrame(0.25f / kClipRate);
     ASSERT_NE(headless->CurrentPicture(), nullptr);
-    EXPECT_EQ(IndexOf(*headless->CurrentPicture(), kPictures), 2);
+    EXPECT_EQ(IndexOf(*headless->CurrentPicture(), kPlayedPictures), 2);
 }
 
 } // namespace

@@ -11,11 +11,6 @@ namespace
 
 using QuorvelSDKSlim::GameManagerV1::eGameState;
 
-// Layer of the catch zones the prediction ray looks for.
-constexpr int kZoneLayer = 8;
-// Layer of the ball itself.
-constexpr int kBallLayer = 9;
-
 class BallTest : public GameplayFixture
 {
 protected:

@@ -23,6 +23,11 @@
 namespace gameplay_test
 {
 
+// Layer of the catch zones the prediction ray looks for.
+constexpr int kZoneLayer = 8;
+// Layer of the ball itself.
+constexpr int kBallLayer = 9;
+
 // Counts the raises of a parameterless event while the counter lives.
 class EventCounter
 {

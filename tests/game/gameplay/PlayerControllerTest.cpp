@@ -19,8 +19,6 @@ namespace
 
 using QuorvelSDKSlim::GameManagerV1::eGameState;
 
-constexpr int kZoneLayer = 8;
-constexpr int kBallLayer = 9;
 constexpr int kWallLayer = 10;
 
 // Every teammate state, each a short one-shot clip; the throw and kick clips release the ball early on.

@@ -155,7 +155,7 @@ TEST_P(PaymentTest, PaysTheLevelOnceTimesTheComboOnlyForAWatchedVideo)
     EXPECT_EQ(CoinsAfterLanding(before + c.paid), before + c.paid);
     EXPECT_EQ(videos.placements.size(), c.watchVideo ? 1u : 0u);
     // The coins landed: 0.5 s later the game resets to the welcome screen.
-    EXPECT_TRUE(RunUntil([this] { return IsOpen("Tap To Start"); }, 1.f));
+    EXPECT_TRUE(RunUntil([] { return IsOpen("Tap To Start"); }, 1.f));
     EXPECT_FALSE(IsOpen("Claim RV Button"));
     EXPECT_EQ(Storage()->CoinsAmount(), before + c.paid);
 }
@@ -232,7 +232,7 @@ TEST_F(ScreenFlowTest, TheLevelCompletedBackdropDimsTheGameOnEveryOpening)
         EXPECT_TRUE(backdrop->gameObject()->activeInHierarchy()) << "opening " << opening;
         EXPECT_NEAR(backdrop->gameObject()->GetComponent<rk::UiImage>()->DrawColor().a, 0.55f, 0.01f)
             << "opening " << opening;
-        ASSERT_TRUE(RunUntil([this] { return IsOpen("Tap To Start"); }, 8.f)) << "opening " << opening;
+        ASSERT_TRUE(RunUntil([] { return IsOpen("Tap To Start"); }, 8.f)) << "opening " << opening;
     }
 }
 

@@ -19,9 +19,6 @@
 namespace
 {
 
-// Game time the splash and the screens' delayed controls may take.
-constexpr float kShowUp = 12.f;
-constexpr float kSettle = 1.f;
 // Largest difference per channel between a flat panel's colour and its pixels.
 constexpr float kTolerance = 0.06f;
 

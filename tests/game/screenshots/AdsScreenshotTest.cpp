@@ -29,9 +29,6 @@
 namespace
 {
 
-constexpr float kShowUp = 12.f;
-constexpr float kSettle = 1.f;
-
 glm::vec3 PixelAt(const rk::Image& i_Picture, glm::vec2 i_Point)
 {
     const int x = static_cast<int>(i_Point.x);

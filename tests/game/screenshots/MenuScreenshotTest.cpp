@@ -29,10 +29,6 @@ namespace
 
 constexpr const char* kLoadingScene = "scenes/Loading.json";
 constexpr const char* kGameScene = "scenes/Game.json";
-// Game time the loading scene, the splash and a screen's delayed controls may take to show.
-constexpr float kShowUp = 12.f;
-// Game time for opening tweens to finish.
-constexpr float kSettle = 1.f;
 // Largest difference per channel between a plain opaque rectangle's colour and its pixels.
 constexpr float kPlainTolerance = 0.05f;
 // Largest difference in channel shares for a sprite whose shading only brightens or darkens its colour.

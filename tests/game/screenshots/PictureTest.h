@@ -15,6 +15,11 @@
 class PictureTest : public testing::Test
 {
 protected:
+    // Game time the loading scene, the splash and a screen's delayed controls may take to show.
+    static constexpr float kShowUp = 12.f;
+    // Game time for opening tweens to finish.
+    static constexpr float kSettle = 1.f;
+
     static void SetUpTestSuite();
     static void TearDownTestSuite();
     // Makes the test's game, or skips the test where no OpenGL 3.3 core context can be made.

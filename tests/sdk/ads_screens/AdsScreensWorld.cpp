@@ -7,10 +7,19 @@
 #include "game/core/GameCoreTypes.h"
 #include "sdk/core/SdkCoreTypes.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace
 {
 TestConfig* s_Config = nullptr;
 } // namespace
+
+std::string ReadAll(const std::string& i_Path)
+{
+    std::ifstream in(i_Path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
 
 AdsScreensWorld::AdsScreensWorld()
 {

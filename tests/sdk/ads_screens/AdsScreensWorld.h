@@ -26,6 +26,9 @@ private:
     QuorvelSDKSlim::InputVariablesEditorBase m_Input;
 };
 
+// The whole content of the file at `i_Path`, empty when it cannot be read.
+std::string ReadAll(const std::string& i_Path);
+
 class AdsScreensWorld : public ::testing::Test
 {
 protected:

@@ -9,19 +9,12 @@
 #include <sodium.h>
 
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 namespace
 {
 
 using QuorvelSDKSlim::VideoAdPlayerChunks;
-
-std::string ReadAll(const std::string& i_Path)
-{
-    std::ifstream in(i_Path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class VideoAdPlayerChunksTest : public AdsScreensWorld
 {

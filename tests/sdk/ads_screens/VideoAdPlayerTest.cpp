@@ -12,7 +12,6 @@
 #include <sodium.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 namespace
@@ -20,12 +19,6 @@ namespace
 
 using QuorvelSDKSlim::VideoAdDownload;
 using QuorvelSDKSlim::VideoAdPlayer;
-
-std::string ReadAll(const std::string& i_Path)
-{
-    std::ifstream in(i_Path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // Standard base64 with a line break every 76 characters, as text resources are often wrapped.
 std::string Base64(const std::string& i_Bytes)

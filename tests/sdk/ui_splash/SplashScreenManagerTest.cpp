@@ -26,7 +26,7 @@ using nlohmann::json;
 using QuorvelSDKSlim::SplashScreenManager;
 
 // Small frames, so each boundary below is met within 5 ms.
-constexpr float k_Frame = 0.005f;
+constexpr float k_SmallFrame = 0.005f;
 
 // Which parts the splash document has.
 struct SplashParts
@@ -89,8 +89,8 @@ protected:
     // Runs frames until `i_Seconds` of game time have passed.
     void RunUntil(double i_Seconds)
     {
-        while (world.time().time + k_Frame / 2 < i_Seconds)
-            world.RunFrame(k_Frame);
+        while (world.time().time + k_SmallFrame / 2 < i_Seconds)
+            world.RunFrame(k_SmallFrame);
     }
 
     rk::GameObject* Object(const std::string& i_Name) const
