@@ -201,9 +201,15 @@ Collision ContactTracker::DescribeCollision(const Pair& pair, Collider& other, b
     collision.rigidbody = other.attachedRigidbody();
     collision.transform = collision.rigidbody ? collision.rigidbody->transform() : other.transform();
     collision.contacts.reserve(pair.pointCount);
+    const PointDetail* first = nullptr;
     for (std::size_t i = 0; i < pair.pointCount; ++i)
     {
-        ContactPoint contact = m_Details[m_Points[pair.firstPoint + i].detail].contact;
+        // A collision goes on after a side turned trigger, until it ends; a trigger's touch has no points.
+        const std::size_t detail = m_Points[pair.firstPoint + i].detail;
+        if (detail == kNoDetail)
+            continue;
+        first = first ? first : &m_Details[detail];
+        ContactPoint contact = m_Details[detail].contact;
         if (!selfIsA)
         {
             contact.normal = -contact.normal;
@@ -211,12 +217,9 @@ Collision ContactTracker::DescribeCollision(const Pair& pair, Collider& other, b
         }
         collision.contacts.push_back(contact);
     }
-    if (pair.pointCount > 0)
-    {
-        const PointDetail& first = m_Details[m_Points[pair.firstPoint].detail];
+    if (first)
         collision.relativeVelocity =
-            selfIsA ? first.velocityB - first.velocityA : first.velocityA - first.velocityB;
-    }
+            selfIsA ? first->velocityB - first->velocityA : first->velocityA - first->velocityB;
     return collision;
 }
 

@@ -373,5 +373,25 @@ TEST_F(ContactTest, AFreeBodysOwnTriggerFollowsItWhereverTheSimulationOrTheCodeM
     EXPECT_EQ(CountOf(log, "Ball:TriggerExit:Floor:Untagged"), 1);
 }
 
+// A touch that began solid stays a collision until it ends, even after the floor turns into a trigger and
+// lets the ball fall through: the notices of those steps carry no contact points.
+TEST_F(ContactTest, ACollisionWhoseColliderTurnsTriggerGoesOnWithoutPointsUntilItEnds)
+{
+    BoxCollider* floor = StaticBox("Floor", {0.f, -0.5f, 0.f}, {20.f, 1.f, 20.f});
+    Rigidbody* ball = Ball("Ball", {0.f, 0.5f, 0.f});
+    ContactRecorder* recorder = Record(ball->gameObject());
+    RunSteps(5);
+    ASSERT_EQ(CountOf(log, "Ball:CollisionEnter:Floor:Untagged"), 1);
+    floor->isTrigger = true;
+    log.clear();
+    RunSteps(1);
+    EXPECT_EQ(log, std::vector<std::string>{"Ball:CollisionStay:Floor:Untagged"});
+    EXPECT_EQ(recorder->lastCollision.contactCount(), 0);
+    RunFrames(60);
+    EXPECT_LT(ball->transform()->position().y, -2.f);
+    EXPECT_EQ(CountOf(log, "Ball:CollisionExit:Floor:Untagged"), 1);
+    EXPECT_EQ(Distinct(log, "Ball:Trigger"), std::vector<std::string>{});
+}
+
 } // namespace
 } // namespace rk::test
