@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/input/ScriptedPointer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
@@ -346,11 +345,13 @@ void AutoplayBot::MeasureThrowSpeed()
         m_ThrowSpeed = glm::length(Horizontal(m_BallPosition - m_FlightFrom)) / (now - m_FlightStart);
 }
 
-bool AutoplayBot::EnemyCloseToBall() const
+bool AutoplayBot::EnemyCloseToBall()
 {
-    for (EnemyController* enemy : rk::World::Current().FindObjectsOfType<EnemyController>())
+    for (const rk::Ref<EnemyController>& kept : m_Enemies.All())
     {
-        if (glm::length(Horizontal(enemy->transform()->position() - m_BallPosition)) < kThreatDistance)
+        const EnemyController* enemy = KeptComponents<EnemyController>::InPlay(kept);
+        if (enemy &&
+            glm::length(Horizontal(enemy->transform()->position() - m_BallPosition)) < kThreatDistance)
             return true;
     }
     return false;

@@ -9,6 +9,7 @@
 
 #include "game/autoplay/AutoplayStats.h"
 #include "game/autoplay/BotSkill.h"
+#include "game/autoplay/KeptComponents.h"
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -19,6 +20,7 @@
 #include <optional>
 #include <random>
 
+class EnemyController;
 class ObstacleMover;
 class PlayerController;
 namespace rk
@@ -97,7 +99,7 @@ private:
     // Records the ball's observed motion for this frame.
     void ObserveBall();
     // Whether an enemy is near enough the held ball to take it soon.
-    bool EnemyCloseToBall() const;
+    bool EnemyCloseToBall();
     // Follows the ball's average speed over the current flight.
     void MeasureThrowSpeed();
     // Presses and lifts at once: a throw without aiming.
@@ -152,4 +154,6 @@ private:
     float m_ThrowSpeed = 0.f;
     glm::vec3 m_FlightFrom{0.f};
     float m_FlightStart = -1.f;
+    // The level's enemies, kept between looks while the scenes stay as they were.
+    KeptComponents<EnemyController> m_Enemies;
 };

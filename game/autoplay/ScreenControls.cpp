@@ -1,9 +1,9 @@
 #include "game/autoplay/ScreenControls.h"
 
+#include "game/autoplay/NamedObjects.h"
+
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -19,19 +19,11 @@ constexpr float kShownScale = 0.98f;
 // Below this alpha a control has faded away.
 constexpr float kShownAlpha = 0.05f;
 
-// The first active object at or under `i_Root` that is named `i_Name` and accepted by `i_Accept`.
-template <class Accept>
-rk::GameObject* FindUnder(rk::GameObject& i_Root, std::string_view i_Name, Accept&& i_Accept)
+// What earlier scans found, kept while the scenes' trees stay as they were.
+NamedObjects& Seen()
 {
-    rk::GameObject* found = nullptr;
-    i_Root.VisitHierarchy(
-        [&](rk::GameObject& i_Object)
-        {
-            if (!found && i_Object.name == i_Name && i_Object.activeInHierarchy() && i_Accept(i_Object))
-                found = &i_Object;
-        },
-        false);
-    return found;
+    thread_local NamedObjects seen;
+    return seen;
 }
 
 // The first active object matching "Name", or "Outer/Inner" (an Inner under an Outer), in any scene.
@@ -39,24 +31,18 @@ rk::GameObject* FindActive(std::string_view i_Path)
 {
     const std::size_t slash = i_Path.find('/');
     const std::string_view outer = i_Path.substr(0, slash);
-    const std::string_view inner =
-        slash == std::string_view::npos ? std::string_view() : i_Path.substr(slash + 1);
+    if (slash == std::string_view::npos)
+        return Seen().FirstActive(outer);
+    const std::string_view inner = i_Path.substr(slash + 1);
+    // The first Outer in scene order that holds an Inner: another Outer may come first without one.
     rk::GameObject* innerFound = nullptr;
-    const auto holdsInner = [&](rk::GameObject& i_Outer)
+    const auto holdsInner = [&](const rk::GameObject& i_Outer)
     {
-        innerFound =
-            inner.empty() ? &i_Outer : FindUnder(i_Outer, inner, [](rk::GameObject&) { return true; });
+        innerFound = Seen().FirstActive(inner, [&](const rk::GameObject& i_Inner)
+                                        { return i_Inner.transform()->IsChildOf(i_Outer.transform()); });
         return innerFound != nullptr;
     };
-    for (const auto& scene : rk::World::Current().Scenes())
-    {
-        for (const auto& root : scene->roots())
-        {
-            if (FindUnder(*root, outer, holdsInner))
-                return innerFound;
-        }
-    }
-    return nullptr;
+    return Seen().FirstActive(outer, holdsInner) ? innerFound : nullptr;
 }
 } // namespace
 
