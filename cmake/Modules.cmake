@@ -43,6 +43,11 @@ function(rk_module name)
   rk_sources_or_skip(${name})
   add_library(${name} STATIC ${srcs})
   rk_unity(${name})
+  # Sanitized tests spend most of their time in the engine's small inline math (glm, transforms), which -O0
+  # leaves as calls; -O1, the level the sanitizers' guides advise, halves a scene test and keeps the reports.
+  if(RK_SANITIZE AND name MATCHES "^engine_")
+    target_compile_options(${name} PRIVATE -O1)
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${M_DEPS})
 endfunction()
