@@ -161,11 +161,21 @@ INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFontAtlasFileTest,
     ::testing::Values(
         DamagedFile{"Empty", [](std::vector<char>) { return std::vector<char>(); }},
-        DamagedFile{"CutInTheAtlas", [](std::vector<char> b) { return Cut(std::move(b), b.size() / 2); }},
+        // Sizes and bytes are read before `b` is moved: the order of a call's arguments is unspecified.
+        DamagedFile{"CutInTheAtlas",
+                    [](std::vector<char> b)
+                    {
+                        const std::size_t half = b.size() / 2;
+                        return Cut(std::move(b), half);
+                    }},
         DamagedFile{"CutInTheHeader", [](std::vector<char> b) { return Cut(std::move(b), 6); }},
         DamagedFile{"OtherMagic", [](std::vector<char> b) { return Overwrite(std::move(b), 0, 'X'); }},
-        DamagedFile{"OtherFormat", [](std::vector<char> b)
-                    { return Overwrite(std::move(b), 4, static_cast<char>(b[4] + 1)); }},
+        DamagedFile{"OtherFormat",
+                    [](std::vector<char> b)
+                    {
+                        const char otherFormat = static_cast<char>(b[4] + 1);
+                        return Overwrite(std::move(b), 4, otherFormat);
+                    }},
         // The atlas width follows the 24-byte header: its top byte makes it far too wide.
         DamagedFile{"HugeAtlasSize",
                     [](std::vector<char> b) { return Overwrite(std::move(b), 27, '\x7f'); }}),
