@@ -47,7 +47,7 @@ test: test-release test-asan test-tsan $(if $(wildcard $(WEB_BUILD)/relaykick.wa
 
 # The game in a phone's browser (WebAssembly + WebGL 2): installs emscripten and Chromium on first use.
 web:
-	@bash web/build.sh $(WEB_BUILD)
+	@RK_WEB_JOBS=$(JOBS) bash web/build.sh $(WEB_BUILD)
 
 serve-web: web
 	@echo "serving $(WEB_BUILD) on http://127.0.0.1:$(WEB_PORT)/"
@@ -56,6 +56,7 @@ serve-web: web
 # Headless Chromium plays the page last built by make web, by touch, and restarts to find the progress kept.
 test-web:
 	@test -f $(WEB_BUILD)/relaykick.wasm || { echo "test-web: no web build in $(WEB_BUILD) (make web)"; exit 1; }
+	node --test tests/web/game_layout_test.mjs
 	node --experimental-websocket --no-warnings tests/web/page_test.mjs $(WEB_BUILD)
 
 bench: build

@@ -14,25 +14,26 @@ Module['preRun'].push(function () {
 });
 
 // One write-back at a time; commits that arrive meanwhile are folded into one more. rkSavedCount counts
-// the write-backs finished.
+// the write-backs finished; rkSaving tells whether one is under way or still to come.
 Module['rkSavedCount'] = 0;
+Module['rkSaving'] = false;
 Module['rkPersist'] = (function () {
-  var writing = false;
   var again = false;
   function write() {
-    writing = true;
+    Module['rkSaving'] = true;
     FS.syncfs(false, function (error) {
       if (error) console.warn('relaykick: progress could not be saved:', error);
-      writing = false;
       Module['rkSavedCount']++;
       if (again) {
         again = false;
         write();
+      } else {
+        Module['rkSaving'] = false;
       }
     });
   }
   return function () {
-    if (writing) again = true;
+    if (Module['rkSaving']) again = true;
     else write();
   };
 })();
