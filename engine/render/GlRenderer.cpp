@@ -371,6 +371,9 @@ void GlRenderer::Render(const RenderQueue& frame, const glm::ivec2& viewport)
     }
     DrawUi(frame);
     glBindVertexArray(0);
+    // The frame goes to the driver now: an offscreen surface's swap does not send it, and a frame that
+    // switches no framebuffer would otherwise pile up behind the next ones in a software driver.
+    glFlush();
     m_HasFrame = true;
 }
 
