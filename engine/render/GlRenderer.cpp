@@ -19,7 +19,13 @@ namespace
 {
 
 constexpr int kShadowResolution = 2048;
+#ifdef __EMSCRIPTEN__
+// A browser without a GPU resolves every sample on the processor: two samples keep the edges smooth at a
+// phone's pixel density for much less of the frame.
+constexpr int kSamples = 2;
+#else
 constexpr int kSamples = 4;
+#endif
 constexpr GLint kColorUnit = 0;
 constexpr GLint kSecondUnit = 1;
 

@@ -35,6 +35,19 @@ void AppendArc(Profile& profile, float radius, float centreY, float fromAngle, f
 
 } // namespace
 
+#ifdef __EMSCRIPTEN__
+// A browser without a GPU draws WebGL on the processor, where every triangle costs: the page's round
+// shapes (heads, ball, limbs) take two thirds of the slices, about half the triangles, which a phone's
+// screen does not tell apart.
+constexpr int kRoundSlices = 16;
+constexpr int kSphereStacks = 12;
+constexpr int kCapStacks = 6;
+#else
+constexpr int kRoundSlices = 24;
+constexpr int kSphereStacks = 16;
+constexpr int kCapStacks = 8;
+#endif
+
 Mesh Mesh::Create(MeshKind kind)
 {
     switch (kind)
@@ -42,9 +55,9 @@ Mesh Mesh::Create(MeshKind kind)
     case MeshKind::Box:
         return Box();
     case MeshKind::Sphere:
-        return Sphere();
+        return Sphere(kRoundSlices, kSphereStacks);
     case MeshKind::Capsule:
-        return Capsule();
+        return Capsule(kRoundSlices, kCapStacks);
     case MeshKind::Cylinder:
         return Cylinder();
     case MeshKind::Plane:

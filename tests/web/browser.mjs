@@ -135,8 +135,13 @@ export async function openPage(devtools, url, log, {viewport = kPhone, beforeLoa
   return {page, evaluate, started, viewport};
 }
 
-export async function screenshot(session, file) {
-  const {data} = await session.page('Page.captureScreenshot', {format: 'png'});
+// The page's picture; `region` (fractions of the viewport) takes only that part, at a quarter of the
+// device's pixels, which is quicker to take and to compare.
+export async function screenshot(session, file, region = null) {
+  const {width, height} = session.viewport;
+  const clip = region && {x: region.left * width, y: region.top * height, width: (region.right - region.left) * width,
+                          height: (region.bottom - region.top) * height, scale: 0.25};
+  const {data} = await session.page('Page.captureScreenshot', clip ? {format: 'png', clip} : {format: 'png'});
   fs.writeFileSync(file, Buffer.from(data, 'base64'));
   return file;
 }

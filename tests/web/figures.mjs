@@ -17,6 +17,7 @@ const rounds = Number(process.env.ROUNDS || 3);
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'rk-web-figures-'));
 const kSizes = {'390x844 at ratio 3': kPhone, '540x960 at ratio 1': {width: 540, height: 960, deviceScaleFactor: 1, mobile: true}};
 const kTitleRegion = {left: 0.15, right: 0.85, top: 0.6, bottom: 0.8};
+const kWhole = {left: 0, right: 1, top: 0, bottom: 1};
 
 async function measure(devtools, url, viewport) {
   const session = await openPage(devtools, url, [], {viewport});
@@ -26,8 +27,8 @@ async function measure(devtools, url, viewport) {
   const loadingFrame = await frameMs(session);
   await waitFor(async () => ((await store(session)) || {}).GameLaunchCount >= 1, 'the game scene', 60000);
   const scene = since();
-  const splash = await screenshot(session, path.join(work, 'splash.png'));
-  await waitFor(async () => changedShare(splash, await screenshot(session, path.join(work, 'now.png')), kTitleRegion) > 0.2,
+  const splash = await screenshot(session, path.join(work, 'splash.png'), kTitleRegion);
+  await waitFor(async () => changedShare(splash, await screenshot(session, path.join(work, 'now.png'), kTitleRegion), kWhole) > 0.2,
                 'the welcome picture', 60000);
   const welcome = since();
   const welcomeFrame = await frameMs(session, 60);

@@ -32,7 +32,8 @@ function check(condition, what) {
   return condition;
 }
 
-const shot = (session, name) => screenshot(session, path.join(shots, name));
+const shot = (session, name, region = null) => screenshot(session, path.join(shots, name), region);
+const kWhole = {left: 0, right: 1, top: 0, bottom: 1};
 
 // The level progress the game reported to its design-event service: the outbox the page keeps in its
 // saved-progress folder, one JSON line per event.
@@ -54,11 +55,10 @@ const kKickerRegion = {left: 0.35, right: 0.65, top: 0.7, bottom: 0.87};
 // The splash covers the welcome screen with one colour until it fades: wait until the title shows
 // through.
 async function waitForWelcome(session) {
-  const splash = await shot(session, 'web-splash.png');
-  return waitFor(async () => {
-    const now = await shot(session, 'web-welcome.png');
-    return changedShare(splash, now, kTitleRegion) > 0.2 && now;
-  }, 'the welcome screen behind the splash', 30000);
+  const splash = await shot(session, 'web-splash-title.png', kTitleRegion);
+  await waitFor(async () => changedShare(splash, await shot(session, 'web-welcome-title.png', kTitleRegion), kWhole) > 0.2,
+                'the welcome screen behind the splash', 30000);
+  return shot(session, 'web-welcome.png');
 }
 
 // A throw aimed as the layout asks: a sideways drag turns the thrower, none kicks straight ahead.
