@@ -113,8 +113,22 @@ void Transform::MarkWorldDirty()
     if (m_WorldDirty)
         return;
     m_WorldDirty = true;
-    for (const auto& child : gameObject()->children())
-        child->transform()->MarkWorldDirty();
+    for (Transform* child : m_Children)
+        child->MarkWorldDirty();
+}
+
+void Transform::JoinParent(Transform* parent)
+{
+    m_Parent = parent;
+    if (parent)
+        parent->m_Children.push_back(this);
+}
+
+void Transform::LeaveParent()
+{
+    if (m_Parent)
+        std::erase(m_Parent->m_Children, this);
+    m_Parent = nullptr;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const
@@ -231,12 +245,6 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp)
     r = glm::normalize(r);
     const glm::vec3 u = glm::cross(f, r);
     SetRotation(glm::quat_cast(glm::mat3(r, u, f)));
-}
-
-Transform* Transform::parent() const
-{
-    GameObject* up = gameObject()->parent();
-    return up ? up->transform() : nullptr;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays)

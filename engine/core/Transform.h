@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <string_view>
+#include <vector>
 
 namespace rk
 {
@@ -85,7 +86,7 @@ public:
     void LookAt(const glm::vec3& target, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
 
     // The parent transform, or null.
-    Transform* parent() const;
+    Transform* parent() const { return m_Parent; }
     // Re-parents the object; with `worldPositionStays` its world pose is kept.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     // The topmost ancestor (itself for a root).
@@ -113,8 +114,14 @@ public:
     void MarkWorldDirty();
 
 private:
+    friend class World;
+
     // Position, rotation and scale relative to the parent as one matrix.
     glm::mat4 LocalMatrix() const;
+    // Joins `parent`'s children (none for a root); the world calls it as the object joins the tree.
+    void JoinParent(Transform* parent);
+    // Leaves the parent's children; the world calls it as the object leaves its parent.
+    void LeaveParent();
 
     // Position relative to the parent.
     glm::vec3 m_LocalPosition{0.f};
@@ -126,6 +133,12 @@ private:
     mutable glm::mat4 m_WorldMatrix{1.f};
     // Whether this transform or an ancestor changed since m_WorldMatrix was computed.
     mutable bool m_WorldDirty = true;
+    // The parent's transform and the children's, kept beside the objects' own links: world matrices and
+    // dirty marks run every frame over every animated bone, and a hop through each object costs a cache
+    // miss per bone in a big crowd.
+    Transform* m_Parent = nullptr;
+    // The children's transforms, in no particular order.
+    std::vector<Transform*> m_Children;
 };
 
 } // namespace rk

@@ -104,6 +104,7 @@ std::unique_ptr<GameObject> World::Detach(GameObject& object)
         std::find_if(siblings.rbegin(), siblings.rend(), [&](const auto& s) { return s.get() == &object; });
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(std::next(it).base());
+    object.m_Transform->LeaveParent();
     object.m_Parent = nullptr;
     object.m_Scene = nullptr;
     NoteHierarchyChange();
@@ -113,6 +114,7 @@ std::unique_ptr<GameObject> World::Detach(GameObject& object)
 std::vector<std::unique_ptr<GameObject>> World::DetachAll(const std::vector<Ref<GameObject>>& objects)
 {
     std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;
+    std::vector<Transform*> parents;
     for (const Ref<GameObject>& ref : objects)
     {
         GameObject* object = ref.Get();
@@ -120,9 +122,16 @@ std::vector<std::unique_ptr<GameObject>> World::DetachAll(const std::vector<Ref<
             continue;
         object->m_Detaching = true;
         lists.push_back(object->m_Parent ? &object->m_Parent->m_Children : &object->m_Scene->m_Roots);
+        if (object->m_Parent)
+            parents.push_back(object->m_Parent->m_Transform);
     }
     std::sort(lists.begin(), lists.end());
     lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+    std::sort(parents.begin(), parents.end());
+    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+    for (Transform* parent : parents)
+        std::erase_if(parent->m_Children,
+                      [](const Transform* child) { return child->gameObject()->m_Detaching; });
     std::vector<std::unique_ptr<GameObject>> detached;
     for (auto* siblings : lists)
     {
@@ -143,6 +152,7 @@ std::vector<std::unique_ptr<GameObject>> World::DetachAll(const std::vector<Ref<
 void World::Adopt(std::unique_ptr<GameObject> object, GameObject* parent, Scene* scene)
 {
     GameObject* raw = object.get();
+    raw->m_Transform->JoinParent(parent ? parent->m_Transform : nullptr);
     if (parent)
     {
         object->m_Parent = parent;
