@@ -121,7 +121,9 @@ TEST_P(LoaderDelayTest, ReadyLoadIsShownOnlyAfterTheDelayWithTheBarFull)
     Load(GetParam().written);
     StartInstantLoad();
     world.RunFrame(k_Frame);
-    const double ready = world.time().time;
+    // The loader may already have seen the load ready in the frame that started it, when the reading
+    // thread finished within that frame: the delay can run from one frame before this mark.
+    const double ready = world.time().time - k_Frame;
     float lastBar = 0.f;
     while (!Arrived() && world.time().time < ready + 10.0)
     {
@@ -135,7 +137,7 @@ TEST_P(LoaderDelayTest, ReadyLoadIsShownOnlyAfterTheDelayWithTheBarFull)
     ASSERT_TRUE(Arrived());
     const double shown = world.time().time;
     EXPECT_GE(shown, ready + GetParam().applied - 1e-4);
-    EXPECT_LE(shown, ready + GetParam().applied + 3 * k_Frame) << "switched soon after the delay";
+    EXPECT_LE(shown, ready + GetParam().applied + 4 * k_Frame) << "switched soon after the delay";
     EXPECT_FLOAT_EQ(lastBar, 1.f) << "the bar is full when the scene switches";
 }
 
