@@ -2,12 +2,25 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 
 namespace rk
 {
+
+Canvas* Canvas::CreateFullScreen(World& world, const std::string& name, int sortingOrder)
+{
+    GameObject* object = world.CreateGameObject(name);
+    RectTransform* rect = object->AddComponent<RectTransform>();
+    rect->anchorMin = {0.0f, 0.0f};
+    rect->anchorMax = {1.0f, 1.0f};
+    rect->sizeDelta = {0.0f, 0.0f};
+    Canvas* canvas = object->AddComponent<Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    return canvas;
+}
 
 float Canvas::ScaleFactor() const
 {

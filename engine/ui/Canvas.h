@@ -7,8 +7,12 @@
 
 #include <glm/vec2.hpp>
 
+#include <string>
+
 namespace rk
 {
+
+class World;
 
 // Sits on the top object of a UI tree; scales the reference resolution to the screen ("expand": the
 // whole reference area stays visible and the longer side grows).
@@ -19,6 +23,9 @@ public:
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
     // Higher draws on top and is hit first.
     int sortingOrder = 0;
+
+    // A new root object `name` in `world` whose rectangle fills the screen, carrying a canvas.
+    static Canvas* CreateFullScreen(World& world, const std::string& name, int sortingOrder = 0);
 
     // Pixels per canvas unit on the current screen.
     float ScaleFactor() const;

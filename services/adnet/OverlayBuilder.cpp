@@ -12,14 +12,8 @@ namespace services
 
 rk::Canvas* OverlayBuilder::Canvas(rk::World& world, const std::string& name, int sortingOrder)
 {
-    rk::GameObject* object = world.CreateGameObject(name);
-    rk::RectTransform* rect = object->AddComponent<rk::RectTransform>();
-    rect->anchorMin = {0.0f, 0.0f};
-    rect->anchorMax = {1.0f, 1.0f};
-    rect->sizeDelta = {0.0f, 0.0f};
-    rk::Canvas* canvas = object->AddComponent<rk::Canvas>();
-    canvas->sortingOrder = sortingOrder;
-    world.DontDestroyOnLoad(object);
+    rk::Canvas* canvas = rk::Canvas::CreateFullScreen(world, name, sortingOrder);
+    world.DontDestroyOnLoad(canvas->gameObject());
     return canvas;
 }
 

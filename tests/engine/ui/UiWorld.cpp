@@ -34,14 +34,7 @@ void UiWorld::SetScreen(int width, int height)
 
 rk::Canvas* UiWorld::MakeCanvas(const std::string& name, int sortingOrder)
 {
-    rk::GameObject* object = world.CreateGameObject(name);
-    rk::RectTransform* rect = object->AddComponent<rk::RectTransform>();
-    rect->anchorMin = {0.0f, 0.0f};
-    rect->anchorMax = {1.0f, 1.0f};
-    rect->sizeDelta = {0.0f, 0.0f};
-    rk::Canvas* canvas = object->AddComponent<rk::Canvas>();
-    canvas->sortingOrder = sortingOrder;
-    return canvas;
+    return rk::Canvas::CreateFullScreen(world, name, sortingOrder);
 }
 
 rk::RectTransform* UiWorld::MakeRect(const std::string& name, rk::Component* parent,

@@ -37,18 +37,6 @@ protected:
         Ball()->transform()->SetPosition(i_Position);
         Frame();
     }
-
-    // Plays with the bot until `i_Done` holds.
-    bool PlayUntil(AutoplayBot& i_Bot, const std::function<bool()>& i_Done, float i_Seconds)
-    {
-        return RunUntil(
-            [&]
-            {
-                i_Bot.Tick();
-                return i_Done();
-            },
-            i_Seconds);
-    }
 };
 
 TEST_F(CameraProgressTest, ThrowShowsTheBallShotAndCatchTheCarrierLookingAtHisReceiver)

@@ -46,18 +46,6 @@ protected:
                   [](ObstacleMover* a, ObstacleMover* b) { return a->m_Index < b->m_Index; });
         return targets;
     }
-
-    // Plays with a bot until `i_Done` holds.
-    bool PlayUntil(AutoplayBot& i_Bot, const std::function<bool()>& i_Done, float i_Seconds)
-    {
-        return RunUntil(
-            [&]
-            {
-                i_Bot.Tick();
-                return i_Done();
-            },
-            i_Seconds);
-    }
 };
 
 class FinishRowOnLevel : public FinishRowTest, public ::testing::WithParamInterface<int>

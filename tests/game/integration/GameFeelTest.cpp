@@ -35,18 +35,6 @@ using QuorvelSDKSlim::GameManagerV1::eGameState;
 class GameFeelTest : public GameSceneFixture
 {
 protected:
-    // Plays with the bot until `i_Done` holds.
-    bool PlayUntil(AutoplayBot& i_Bot, const std::function<bool()>& i_Done, float i_Seconds)
-    {
-        return RunUntil(
-            [&]
-            {
-                i_Bot.Tick();
-                return i_Done();
-            },
-            i_Seconds);
-    }
-
     // The teammates after the start player.
     std::vector<PlayerController*> Waiting() const
     {

@@ -1,5 +1,6 @@
 #include "GameSceneFixture.h"
 
+#include "game/autoplay/AutoplayBot.h"
 #include "game/core/GameManager.h"
 #include "game/core/StorageManager.h"
 #include "game/gameplay/BallManager.h"
@@ -15,6 +16,17 @@ void GameSceneFixture::StartLevel()
 bool GameSceneFixture::WaitForFlight()
 {
     return RunUntil([this] { return Ball()->IsThrowed; }, 2.f);
+}
+
+bool GameSceneFixture::PlayUntil(AutoplayBot& i_Bot, const std::function<bool()>& i_Done, float i_Seconds)
+{
+    return RunUntil(
+        [&]
+        {
+            i_Bot.Tick();
+            return i_Done();
+        },
+        i_Seconds);
 }
 
 QuorvelSDKSlim::GameManager* GameSceneFixture::Game() const

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+class AutoplayBot;
 class LevelManager;
 class BallManager;
 namespace QuorvelSDKSlim
@@ -21,6 +22,8 @@ protected:
     void StartLevel();
     // Waits until the ball flies.
     bool WaitForFlight();
+    // Plays with `i_Bot` until `i_Done` holds, for at most `i_Seconds` of game time.
+    bool PlayUntil(AutoplayBot& i_Bot, const std::function<bool()>& i_Done, float i_Seconds);
 
     // The scene's managers.
     QuorvelSDKSlim::GameManager* Game() const;
