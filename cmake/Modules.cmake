@@ -52,6 +52,15 @@ function(rk_module name)
   target_link_libraries(${name} PUBLIC ${M_DEPS})
 endfunction()
 
+# In optimised trees a test's own code compiles at RK_TEST_OPTIMIZATION while the libraries under test keep the
+# build type's flags: the cases and gtest's macro expansions were three fifths of a clean release build, and
+# most of that was the optimiser working on code that runs once per case.
+function(rk_test_code_optimization target)
+  if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$" AND RK_TEST_OPTIMIZATION)
+    target_compile_options(${target} PRIVATE ${RK_TEST_OPTIMIZATION})
+  endif()
+endfunction()
+
 # rk_test(<target> [SERIAL] [DEPS ...]): one GoogleTest executable from the calling folder's sources.
 # SERIAL tests run alone: a real window on software OpenGL plays too slowly beside a full parallel run.
 function(rk_test name)
@@ -59,6 +68,7 @@ function(rk_test name)
   rk_sources_or_skip(${name})
   add_executable(${name} ${srcs})
   rk_unity(${name})
+  rk_test_code_optimization(${name})
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE RK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   include(GoogleTest)
