@@ -7,9 +7,10 @@ RUN_ARGS ?=
 # Ninja keeps every core busy where Make leaves a third idle; a folder keeps the generator it was made with.
 GENERATOR = $(if $(shell command -v ninja),-G Ninja,)
 generator_for = $(if $(wildcard $(1)/CMakeCache.txt),,$(GENERATOR))
-# The sanitizer tree is compiled by clang where installed: its ASan+UBSan code builds in half GCC's time.
-ASAN_COMPILER = $(if $(shell command -v clang++),-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++,)
-compiler_for = $(if $(wildcard $(1)/CMakeCache.txt),,$(ASAN_COMPILER))
+# Every tree is compiled by clang where installed: it builds the release tree in about three quarters of GCC's
+# time and the ASan+UBSan tree in half; a folder keeps the compiler it was made with.
+CLANG = $(if $(shell command -v clang++),-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++,)
+compiler_for = $(if $(wildcard $(1)/CMakeCache.txt),,$(CLANG))
 
 .PHONY: deps configure build run test test-release test-asan test-tsan bench clean web serve-web test-web
 # The browser version lives in its own folder; make test plays it too once it has been built.
@@ -20,7 +21,7 @@ deps:
 	@bash scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) $(call generator_for,$(BUILD)) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake -S . -B $(BUILD) $(call generator_for,$(BUILD)) $(call compiler_for,$(BUILD)) -DCMAKE_BUILD_TYPE=Release >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -40,7 +41,7 @@ test-asan: deps
 
 # Only the threaded tests and their libraries are built here (cmake/ThreadedTests.cmake lists them).
 test-tsan: deps
-	@cmake -S . -B $(TSAN_BUILD) $(call generator_for,$(TSAN_BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRK_TSAN=ON -DRK_BENCH=OFF >/dev/null
+	@cmake -S . -B $(TSAN_BUILD) $(call generator_for,$(TSAN_BUILD)) $(call compiler_for,$(TSAN_BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRK_TSAN=ON -DRK_BENCH=OFF >/dev/null
 	@cmake --build $(TSAN_BUILD) -j $(JOBS) --target threaded_tests
 
 test: test-release test-asan test-tsan $(if $(wildcard $(WEB_BUILD)/relaykick.wasm),test-web,)
