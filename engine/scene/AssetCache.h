@@ -9,6 +9,7 @@
 #include <string>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 namespace rk
 {
@@ -32,6 +33,16 @@ public:
     std::shared_ptr<const void> Load(std::type_index type, const std::string& assetPath);
     // Whether the asset is loaded.
     bool Contains(std::type_index type, const std::string& assetPath) const;
+    // Every loaded asset of type T, by path.
+    template <class T>
+    std::vector<std::shared_ptr<const T>> LoadedOf() const
+    {
+        std::vector<std::shared_ptr<const T>> assets;
+        for (const auto& [key, asset] : m_Loaded)
+            if (key.first == std::type_index(typeid(T)))
+                assets.push_back(std::static_pointer_cast<const T>(asset));
+        return assets;
+    }
     // Number of loaded assets.
     std::size_t size() const { return m_Loaded.size(); }
     // Forgets every asset (holders keep theirs alive).

@@ -90,11 +90,14 @@ std::string AssetDocument::ReadFile(const std::filesystem::path& file, const std
     std::ifstream stream(file, std::ios::binary);
     if (!stream)
         throw SceneError(fileName, "", "cannot open the file");
-    std::ostringstream buffer;
-    buffer << stream.rdbuf();
+    // One block read: copying through the stream buffer goes a character at a time, which the browser
+    // build pays for in every level template it reads.
+    std::string text(static_cast<std::size_t>(bytes), '\0');
+    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (stream.bad())
         throw SceneError(fileName, "", "cannot read the file");
-    return std::move(buffer).str();
+    text.resize(static_cast<std::size_t>(stream.gcount()));
+    return text;
 }
 
 nlohmann::json AssetDocument::Parse(const std::string& text, const std::string& fileName)

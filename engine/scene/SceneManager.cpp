@@ -186,7 +186,12 @@ bool SceneManager::Advance(PendingLoad& load)
         // A broken file fails at once rather than waiting for permission to activate.
         if (!load.parsed->error.empty())
             return Fail(load, load.parsed->error);
+        // The frame that read the file has done its share: the held work starts with the next one.
+        if (!m_HeldSteps.empty())
+            return false;
     }
+    if (!m_HeldSteps.empty())
+        return RunHeldStep(load);
     if (!load.operation->allowSceneActivation)
         return false;
     try
@@ -199,6 +204,27 @@ bool SceneManager::Advance(PendingLoad& load)
     }
     load.operation->Finish();
     return true;
+}
+
+void SceneManager::RunWhileHeld(std::function<void()> step)
+{
+    m_HeldSteps.push_back(std::move(step));
+}
+
+bool SceneManager::RunHeldStep(PendingLoad& load)
+{
+    const std::function<void()> step = std::move(m_HeldSteps.front());
+    m_HeldSteps.pop_front();
+    try
+    {
+        step();
+    }
+    catch (const SceneError& error)
+    {
+        m_HeldSteps.clear();
+        return Fail(load, error.what());
+    }
+    return false;
 }
 
 bool SceneManager::Fail(PendingLoad& load, const std::string& error)

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <deque>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -46,6 +48,10 @@ public:
     std::shared_ptr<AsyncOperation> StartAsync(const std::string& path);
     // Advances asynchronous loads: activates the ones read, parsed and allowed.
     void OnFrameStart(float unscaledDt) override;
+    // Queues work for the frames an asynchronous load spends ready but held back: one step a frame from
+    // the frame after it became ready, and every step before it activates. A step may queue more; one
+    // that throws SceneError fails the load.
+    void RunWhileHeld(std::function<void()> step);
 
     // The asset path a scene name or path stands for.
     static std::string ScenePath(const std::string& nameOrPath);
@@ -77,6 +83,8 @@ private:
 
     // Moves a load on; true once it is finished or failed.
     bool Advance(PendingLoad& load);
+    // Runs the next step queued for a held load; true when it failed the load.
+    bool RunHeldStep(PendingLoad& load);
     // Logs and reports the failure; always true (the load is over).
     bool Fail(PendingLoad& load, const std::string& error);
 
@@ -84,6 +92,8 @@ private:
     World& m_World;
     // Loads started and not finished.
     std::vector<PendingLoad> m_Pending;
+    // Work waiting for a ready load's held frames.
+    std::deque<std::function<void()>> m_HeldSteps;
 };
 
 } // namespace rk
