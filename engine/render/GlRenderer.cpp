@@ -3,9 +3,11 @@
 #include "engine/log/Log.h"
 #include "engine/render/ShaderSources.h"
 #include "engine/render/VertexAttributes.h"
+#include "engine/render/ViewVolume.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/matrix.hpp>
 
 #include <algorithm>
@@ -18,14 +20,6 @@ namespace rk
 namespace
 {
 
-constexpr int kShadowResolution = 2048;
-#ifdef __EMSCRIPTEN__
-// A browser without a GPU resolves every sample on the processor: two samples keep the edges smooth at a
-// phone's pixel density for much less of the frame.
-constexpr int kSamples = 2;
-#else
-constexpr int kSamples = 4;
-#endif
 constexpr GLint kColorUnit = 0;
 constexpr GLint kSecondUnit = 1;
 
@@ -141,7 +135,7 @@ bool OpensWithOpaqueCover(const std::vector<RenderQueue::UiVertex>& vertices, co
 
 } // namespace
 
-std::unique_ptr<GlRenderer> GlRenderer::Create(std::shared_ptr<const Font> font)
+std::unique_ptr<GlRenderer> GlRenderer::Create(std::shared_ptr<const Font> font, const RenderOptions& options)
 {
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     if (version == nullptr || !HasRequiredContext())
@@ -150,7 +144,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::shared_ptr<const Font> font)
                      version ? version : "none");
         return nullptr;
     }
-    std::unique_ptr<GlRenderer> renderer(new GlRenderer());
+    std::unique_ptr<GlRenderer> renderer(new GlRenderer(options));
     if (!renderer->Initialise(font.get()))
     {
         return nullptr;
@@ -160,11 +154,11 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::shared_ptr<const Font> font)
     return renderer;
 }
 
-GlRenderer::GlRenderer()
+GlRenderer::GlRenderer(const RenderOptions& options)
     : m_MeshProgram("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
       m_ShadowProgram("shadow", shaders::kShadowVertex, shaders::kShadowFragment),
       m_SkyProgram("sky", shaders::kSkyVertex, shaders::kSkyFragment),
-      m_EffectProgram("effect", shaders::kEffectVertex, shaders::kEffectFragment)
+      m_EffectProgram("effect", shaders::kEffectVertex, shaders::kEffectFragment), m_Options(options)
 {
     for (int mode = 0; mode < RenderQueue::kUiModeCount; ++mode)
     {
@@ -180,7 +174,7 @@ bool GlRenderer::Initialise(const Font* font)
     {
         return false;
     }
-    m_Multisample = std::make_unique<MultisampleTarget>(kSamples);
+    m_Multisample = std::make_unique<MultisampleTarget>(m_Options.samples);
     glGenBuffers(1, &m_InstanceBuffer);
     CreateStreamArrays();
     CreateBuiltInTextures(font);
@@ -196,6 +190,7 @@ GlRenderer::~GlRenderer()
     glDeleteTextures(1, &m_WhiteTexture);
     glDeleteTextures(1, &m_FontTexture);
     glDeleteBuffers(1, &m_InstanceBuffer);
+    glDeleteBuffers(1, &m_ShadowInstanceBuffer);
     glDeleteBuffers(1, &m_EffectBuffer);
     glDeleteBuffers(1, &m_UiBuffer);
     glDeleteVertexArrays(1, &m_EmptyArray);
@@ -319,7 +314,7 @@ const ShadowMap& GlRenderer::ShadowTarget()
 {
     if (!m_ShadowMap)
     {
-        m_ShadowMap = std::make_unique<ShadowMap>(kShadowResolution);
+        m_ShadowMap = std::make_unique<ShadowMap>(m_Options.shadowResolution);
         if (!m_ShadowMap->IsComplete())
         {
             RK_LOG_WARN("Renderer: the shadow target is not supported; drawing without shadows");
@@ -337,7 +332,7 @@ void GlRenderer::Render(const RenderQueue& frame, const glm::ivec2& viewport)
         viewport.y > 0 ? static_cast<float>(viewport.x) / static_cast<float>(viewport.y) : 1.0f;
     const glm::mat4 viewProjection = camera.Projection(aspect) * camera.View();
 
-    m_Batcher.Build(frame.Meshes(), camera);
+    m_Batcher.Build(MeshesInView(frame, viewProjection), camera);
     m_Stats.meshBatches =
         static_cast<std::uint32_t>(m_Batcher.Opaque().size() + m_Batcher.Transparent().size());
     m_Effects.Build(frame.Lines(), frame.Particles(), camera);
@@ -346,7 +341,7 @@ void GlRenderer::Render(const RenderQueue& frame, const glm::ivec2& viewport)
     if (hasMeshes)
     {
         UploadInstances();
-        lightViewProjection = DrawShadowPass(frame.Light(), camera, aspect);
+        lightViewProjection = DrawShadowPass(frame, viewProjection, aspect);
     }
 
     // Only meshes and effects have edges to antialias: a sky alone is drawn straight to the screen (the
@@ -388,8 +383,58 @@ void GlRenderer::UploadInstances()
     Stream(m_InstanceBuffer, m_Batcher.Instances());
 }
 
-glm::mat4 GlRenderer::DrawShadowPass(const LightSetup& light, const CameraView& camera, float aspect)
+const std::vector<RenderQueue::MeshItem>& GlRenderer::MeshesInView(const RenderQueue& frame,
+                                                                   const glm::mat4& viewProjection)
 {
+    if (!m_Options.cullOutsideView)
+    {
+        return frame.Meshes();
+    }
+    const ViewVolume view(viewProjection);
+    m_InView.clear();
+    std::copy_if(frame.Meshes().begin(), frame.Meshes().end(), std::back_inserter(m_InView),
+                 [&](const RenderQueue::MeshItem& item) { return view.MayContain(item.mesh, item.world); });
+    return m_InView;
+}
+
+const MeshBatcher& GlRenderer::CastersInView(const RenderQueue& frame, const glm::mat4& viewProjection,
+                                             const glm::mat4& lightViewProjection, GLuint& instances)
+{
+    instances = m_InstanceBuffer;
+    if (!m_Options.cullOutsideView)
+    {
+        return m_Batcher;
+    }
+    // A caster off the screen still shadows what is on it: it stays while its shadow may reach the view.
+    // The margin covers the texels the shadow's filter reads around it.
+    const ViewVolume light(lightViewProjection);
+    const ViewVolume view(viewProjection);
+    const glm::vec3 towardsGround = frame.Light().direction;
+    const float texel = 2.0f / (glm::length(glm::vec3(glm::row(lightViewProjection, 0))) *
+                                static_cast<float>(m_ShadowMap->Resolution()));
+    m_CastersInView.clear();
+    for (const RenderQueue::MeshItem& item : frame.Meshes())
+    {
+        if (!item.material.transparent && item.material.castShadows &&
+            light.MayContain(item.mesh, item.world) &&
+            view.MayShadow(item.mesh, item.world, towardsGround, 3.0f * texel))
+        {
+            m_CastersInView.push_back(item);
+        }
+    }
+    m_ShadowBatcher.Build(m_CastersInView, CameraView());
+    if (m_ShadowInstanceBuffer == 0)
+    {
+        glGenBuffers(1, &m_ShadowInstanceBuffer);
+    }
+    Stream(m_ShadowInstanceBuffer, m_ShadowBatcher.Instances());
+    instances = m_ShadowInstanceBuffer;
+    return m_ShadowBatcher;
+}
+
+glm::mat4 GlRenderer::DrawShadowPass(const RenderQueue& frame, const glm::mat4& viewProjection, float aspect)
+{
+    const LightSetup& light = frame.Light();
     if (!light.shadows || m_Batcher.Opaque().empty() || !ShadowTarget().IsComplete())
     {
         return glm::mat4(0.0f);
@@ -400,7 +445,9 @@ glm::mat4 GlRenderer::DrawShadowPass(const LightSetup& light, const CameraView& 
         return glm::mat4(0.0f);
     }
     const glm::mat4 lightViewProjection =
-        ShadowMap::FitLight(camera, aspect, light, m_ShadowMap->Resolution());
+        ShadowMap::FitLight(frame.Camera(), aspect, light, m_ShadowMap->Resolution());
+    GLuint instances = 0;
+    const MeshBatcher& casters = CastersInView(frame, viewProjection, lightViewProjection, instances);
     m_ShadowMap->BeginPass();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -411,7 +458,7 @@ glm::mat4 GlRenderer::DrawShadowPass(const LightSetup& light, const CameraView& 
     glPolygonOffset(2.0f, 4.0f);
     program->Use();
     program->Set("uLightViewProjection", lightViewProjection);
-    DrawBatches(m_Batcher.Opaque(), *program, true);
+    DrawBatches(casters.Opaque(), instances, *program, true);
     glDisable(GL_POLYGON_OFFSET_FILL);
     return lightViewProjection;
 }
@@ -473,18 +520,18 @@ void GlRenderer::DrawMeshes(const RenderQueue& frame, const glm::mat4& viewProje
     // A view that mirrors the scene (cameras of scenes authored with +Z forward) flips on-screen winding.
     const bool mirrored = glm::determinant(glm::mat3(frame.Camera().View())) < 0.0f;
     glFrontFace(mirrored ? GL_CW : GL_CCW);
-    DrawBatches(m_Batcher.Opaque(), *program, false);
+    DrawBatches(m_Batcher.Opaque(), m_InstanceBuffer, *program, false);
 
     EnableAlphaBlending();
     glDepthMask(GL_FALSE);
-    DrawBatches(m_Batcher.Transparent(), *program, false);
+    DrawBatches(m_Batcher.Transparent(), m_InstanceBuffer, *program, false);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
 }
 
-void GlRenderer::DrawBatches(const std::vector<MeshBatcher::Batch>& batches, const ShaderProgram& program,
-                             bool shadowPass)
+void GlRenderer::DrawBatches(const std::vector<MeshBatcher::Batch>& batches, GLuint instances,
+                             const ShaderProgram& program, bool shadowPass)
 {
     for (const MeshBatcher::Batch& batch : batches)
     {
@@ -497,7 +544,7 @@ void GlRenderer::DrawBatches(const std::vector<MeshBatcher::Batch>& batches, con
             program.Set("uLit", batch.material.lit ? 1 : 0);
         }
         const GpuMesh& mesh = MeshOf(batch.mesh);
-        mesh.BindInstances(m_InstanceBuffer, batch.first);
+        mesh.BindInstances(instances, batch.first);
         mesh.DrawInstanced(static_cast<GLsizei>(batch.count));
         ++m_Stats.drawCalls;
         m_Stats.triangles += mesh.TriangleCount() * batch.count;

@@ -8,6 +8,7 @@
 #include "engine/render/LazyProgram.h"
 #include "engine/render/MeshBatcher.h"
 #include "engine/render/MultisampleTarget.h"
+#include "engine/render/RenderOptions.h"
 #include "engine/render/ShadowMap.h"
 
 #include "engine/render/GlHeaders.h"
@@ -40,7 +41,8 @@ public:
 
     // Builds the renderer in the current context; null (logged) without an OpenGL 3.3 core context
     // or when a shader fails. `font` may be null (text is then skipped).
-    static std::unique_ptr<GlRenderer> Create(std::shared_ptr<const Font> font);
+    static std::unique_ptr<GlRenderer>
+    Create(std::shared_ptr<const Font> font, const RenderOptions& options = RenderOptions::ForThisPlatform());
     // Frees every GPU object.
     ~GlRenderer() override;
 
@@ -60,7 +62,7 @@ public:
     Residency Resident() const;
 
 private:
-    GlRenderer();
+    explicit GlRenderer(const RenderOptions& options);
     // Compiles the programs every frame uses and creates the buffers and built-in textures; false when a
     // program does not build.
     bool Initialise(const Font* font);
@@ -76,16 +78,25 @@ private:
     const ShadowMap& ShadowTarget();
     // Draws the shadow casters into the shadow map when the frame casts shadows; returns the light's
     // matrix for the mesh pass, zero when the meshes go unshadowed.
-    glm::mat4 DrawShadowPass(const LightSetup& light, const CameraView& camera, float aspect);
+    glm::mat4 DrawShadowPass(const RenderQueue& frame, const glm::mat4& viewProjection, float aspect);
     // Draws the sky gradient behind everything.
     void DrawSky(const RenderQueue& frame, const glm::mat4& viewProjection);
     // Draws the opaque then the transparent mesh batches, lit and shadowed (unshadowed when
     // `lightViewProjection` is zero).
     void DrawMeshes(const RenderQueue& frame, const glm::mat4& viewProjection,
                     const glm::mat4& lightViewProjection);
-    // Draws `batches` with `program`; the shadow pass skips non-casters and sets no materials.
-    void DrawBatches(const std::vector<MeshBatcher::Batch>& batches, const ShaderProgram& program,
-                     bool shadowPass);
+    // The meshes the scene pass draws: all of them, or those that may show in `viewProjection`.
+    const std::vector<RenderQueue::MeshItem>& MeshesInView(const RenderQueue& frame,
+                                                           const glm::mat4& viewProjection);
+    // With culling, batches the frame's opaque casters whose shadows may fall into the camera's view
+    // into their own instances. Returns the batcher the shadow pass draws from and sets `instances` to
+    // its instance buffer.
+    const MeshBatcher& CastersInView(const RenderQueue& frame, const glm::mat4& viewProjection,
+                                     const glm::mat4& lightViewProjection, GLuint& instances);
+    // Draws `batches` from `instances` with `program`; the shadow pass skips non-casters and sets no
+    // materials.
+    void DrawBatches(const std::vector<MeshBatcher::Batch>& batches, GLuint instances,
+                     const ShaderProgram& program, bool shadowPass);
     // Draws the lines and particles built for this frame.
     void DrawEffects(const glm::mat4& viewProjection);
     // Draws the 2D layer over the scene.
@@ -111,12 +122,22 @@ private:
     std::unique_ptr<ShadowMap> m_ShadowMap;
     // Multisampled target the 3D scene is drawn into.
     std::unique_ptr<MultisampleTarget> m_Multisample;
+    // What the frame may spend.
+    RenderOptions m_Options;
     // Groups the frame's meshes into instanced batches.
     MeshBatcher m_Batcher;
+    // With culling, the meshes that may show in the camera's view.
+    std::vector<RenderQueue::MeshItem> m_InView;
+    // With culling, the casters that may show in the light's view.
+    std::vector<RenderQueue::MeshItem> m_CastersInView;
+    // With culling, the shadow pass's own batches of those casters.
+    MeshBatcher m_ShadowBatcher;
     // Builds the frame's line and particle vertices.
     EffectGeometry m_Effects;
     // Per-instance data of every batch.
     GLuint m_InstanceBuffer = 0;
+    // Per-instance data of the shadow pass's own batches.
+    GLuint m_ShadowInstanceBuffer = 0;
     // Attribute-less vertex array for the full-screen sky triangle.
     GLuint m_EmptyArray = 0;
     // Vertex array of the effect vertices.
