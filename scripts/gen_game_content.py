@@ -168,6 +168,8 @@ def enemy_prefab():
     for skin in SKINS:
         model, _ = skin_model(skin, ENEMY, None)
         model["transform"]["position"] = [0, 0, 0]
+        # Nothing reads an enemy's bones: those nobody can see keep their clip's time but leave them alone.
+        model["components"][0]["cullingMode"] = "CullUpdateTransforms"
         models.append(model)
     # The selector hands the controller the animator of the skin it shows; this one until then.
     default_skin = SKINS[2]

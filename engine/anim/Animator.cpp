@@ -1,11 +1,13 @@
 #include "engine/anim/Animator.h"
 
 #include "engine/anim/AnimationEventReceiver.h"
+#include "engine/anim/ModelReach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/render/RenderRegistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,11 +38,18 @@ BonePose LocalPose(const Transform& transform)
     return {transform.localPosition(), transform.localRotation()};
 }
 
+float LargestScale(const glm::vec3& scale)
+{
+    const glm::vec3 magnitude = glm::abs(scale);
+    return std::max({magnitude.x, magnitude.y, magnitude.z});
+}
+
 } // namespace
 
 void Animator::DescribeFields(Fields<Animator>& fields)
 {
-    fields("controller", &Animator::controller)("speed", &Animator::speed);
+    fields("controller", &Animator::controller)("speed", &Animator::speed)("cullingMode",
+                                                                           &Animator::cullingMode);
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> states)
@@ -67,6 +76,7 @@ bool Animator::EnsureReady()
 
 void Animator::Bind()
 {
+    ShowPendingPose();
     m_Controller = controller.shared();
     m_Current = {};
     m_Fade = {};
@@ -82,6 +92,7 @@ void Animator::Rebind()
 {
     if (!m_Controller)
         return;
+    ShowPendingPose();
     m_Bones.clear();
     m_TrackBones.clear();
     std::map<std::string, int, std::less<>> boneIndex;
@@ -95,7 +106,7 @@ void Animator::Rebind()
                 if (Transform* bone = FindDescendant(*gameObject(), track.bone))
                 {
                     slot->second = static_cast<int>(m_Bones.size());
-                    m_Bones.push_back({track.bone, Ref<Transform>(bone), LocalPose(*bone)});
+                    m_Bones.push_back({track.bone, bone, Ref<Transform>(bone), LocalPose(*bone)});
                 }
             trackBones.push_back(slot->second);
         }
@@ -103,6 +114,18 @@ void Animator::Rebind()
     m_Pose.clear();
     for (const Bone& bone : m_Bones)
         m_Pose.push_back(bone.rest);
+    m_BonesCheckedAt = World::Current().HierarchyVersion();
+    m_Reach = ModelReach(*gameObject(), LargestBoneTravel());
+}
+
+float Animator::LargestBoneTravel() const
+{
+    float travel = 0.f;
+    for (const AnimatorState& state : m_Controller->states())
+        for (const BoneTrack& track : state.clip->tracks())
+            for (const VectorKey& key : track.positionOffset.keys())
+                travel = std::max(travel, glm::length(key.value));
+    return travel;
 }
 
 Transform* Animator::FindBone(std::string_view boneName) const
@@ -136,6 +159,7 @@ void Animator::Play(std::string_view state, float normalizedTime)
         return;
     const float duration = m_Controller->states()[index].clip->duration();
     const float whole = std::floor(normalizedTime);
+    ShowPendingPose();
     m_Current = {index, std::clamp(normalizedTime - whole, 0.f, 1.f) * duration, static_cast<int>(whole)};
     m_Fade = {};
     ++m_Generation;
@@ -154,6 +178,7 @@ void Animator::CrossFade(std::string_view state, float transitionSeconds)
 
 void Animator::StartCrossFade(int state, float transitionSeconds)
 {
+    ShowPendingPose();
     if (m_Current.state < 0 || transitionSeconds <= 0.f)
     {
         m_Current = {state, 0.f, 0};
@@ -253,7 +278,11 @@ void Animator::Advance(float seconds)
         if (m_Fade.elapsed >= m_Fade.duration)
             m_Fade = {};
     }
-    ApplyPose();
+    // Every change of state first shows this pose, so a culled model can show it whenever it is seen.
+    if (m_Culled && !m_Seen)
+        m_PosePending = true;
+    else
+        ApplyPose();
     if (const AnimatorState& state = m_Controller->states()[m_Current.state]; ended && !state.next.empty())
         StartCrossFade(m_Controller->FindState(state.next), state.exitTransition);
     SendEvents(events);
@@ -282,12 +311,29 @@ void Animator::ApplyPose()
         for (std::size_t b = 0; b < m_Pose.size(); ++b)
             m_Pose[b] = BonePose::Blend(m_SourcePose[b], m_Pose[b], weight);
     }
+    if (World::Current().HierarchyVersion() != m_BonesCheckedAt)
+        RefreshBones();
     for (std::size_t b = 0; b < m_Bones.size(); ++b)
-        if (Transform* bone = m_Bones[b].transform.Get())
+        if (Transform* bone = m_Bones[b].transform)
         {
             bone->SetLocalPosition(m_Pose[b].position);
             bone->SetLocalRotation(m_Pose[b].rotation);
         }
+    m_PosePending = false;
+}
+
+void Animator::ShowPendingPose()
+{
+    if (m_PosePending)
+        ApplyPose();
+}
+
+// A bone can only be destroyed by a change to the tree, so its pointer stays good while the version holds.
+void Animator::RefreshBones()
+{
+    for (Bone& bone : m_Bones)
+        bone.transform = bone.ref.Get();
+    m_BonesCheckedAt = World::Current().HierarchyVersion();
 }
 
 void Animator::SendEvents(const std::vector<std::string>& events)
@@ -316,9 +362,37 @@ void Animator::Awake()
     EnsureReady();
 }
 
+void Animator::OnEnable()
+{
+    m_Culled = cullingMode == AnimatorCullingMode::CullUpdateTransforms;
+    if (m_Culled)
+        RenderRegistry::Current().CullingTargets().Add(this);
+}
+
+// A disabled animator holds the pose of its last advance, seen or not.
+void Animator::OnDisable()
+{
+    ShowPendingPose();
+    if (m_Culled)
+        RenderRegistry::Current().CullingTargets().Remove(this);
+    m_Culled = false;
+}
+
 void Animator::Update()
 {
     Advance(Time::deltaTime());
+}
+
+glm::vec4 Animator::CullingSphere() const
+{
+    return {transform()->position(), m_Reach * LargestScale(transform()->lossyScale())};
+}
+
+void Animator::SetSeen(bool seen)
+{
+    m_Seen = seen;
+    if (seen)
+        ShowPendingPose();
 }
 
 } // namespace rk

@@ -2,11 +2,14 @@
 // Plays controller states on a model's bones: play, cross-fade, float parameters and clip events.
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorCullingMode.h"
 #include "engine/anim/BonePose.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/ICullingTarget.h"
 #include "engine/scene/FieldTable.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,13 +23,16 @@ namespace rk
 // Animates the bones found by name among its object's descendants. A disabled animator holds its pose.
 // Clip events of the state playing (not of one fading out) go to every enabled AnimationEventReceiver
 // on the same object, once per pass; a receiver that changes the state ends that frame's remaining events.
-class Animator : public Component
+class Animator : public Component, public ICullingTarget
 {
 public:
     // The states and parameters; a new one is bound (bones found, default state played) on next use.
     AssetRef<AnimatorController> controller;
     // Multiplies the playback rate of every state and the progress of cross-fades.
     float speed = 1.f;
+    // Whether bones are posed while the model cannot be seen; read when the animator is enabled. The
+    // model's bounds are measured when the controller is bound.
+    AnimatorCullingMode cullingMode = AnimatorCullingMode::AlwaysAnimate;
 
     // Declares the serialised fields.
     static void DescribeFields(Fields<Animator>& fields);
@@ -65,8 +71,17 @@ public:
 
     // Binds the controller's bones.
     void Awake() override;
+    // Joins the render pass's culling targets when culled.
+    void OnEnable() override;
+    // Shows the pose of the last advance and leaves the culling targets.
+    void OnDisable() override;
     // Advances by the frame's game time.
     void Update() override;
+
+    // The sphere around this object that holds every pose of its model.
+    glm::vec4 CullingSphere() const override;
+    // A culled model seen again shows the pose of this moment.
+    void SetSeen(bool seen) override;
 
 private:
     // Where one state's clip is.
@@ -98,8 +113,10 @@ private:
     {
         // Name of the bone's object.
         std::string name;
-        // The bone's transform under this object.
-        Ref<Transform> transform;
+        // The bone's transform, read every frame; checked against `ref` whenever the tree changed.
+        Transform* transform;
+        // The same transform, null once it is destroyed.
+        Ref<Transform> ref;
         // Its pose before any clip moved it.
         BonePose rest;
     };
@@ -118,6 +135,12 @@ private:
     void SamplePlayback(const Playback& playback, std::vector<BonePose>& out) const;
     // Blends the current and fading poses and writes them to the bones.
     void ApplyPose();
+    // Applies the pose a culled advance left unshown, so that what follows starts from it.
+    void ShowPendingPose();
+    // Drops bones destroyed since the tree last changed.
+    void RefreshBones();
+    // The largest clip offset of any bone's position, for the model's bounds.
+    float LargestBoneTravel() const;
     // Sends `events` to the object's receivers until one of them changes the state.
     void SendEvents(const std::vector<std::string>& events);
 
@@ -142,6 +165,16 @@ private:
     Fade m_Fade;
     // Bumped on every state change, so event sending notices a receiver's switch.
     unsigned m_Generation = 0;
+    // The world's hierarchy version when the bone pointers were last checked.
+    std::uint64_t m_BonesCheckedAt = 0;
+    // How far the model reaches from this object, in its own units; see ModelReach.
+    float m_Reach = 0.f;
+    // Whether the render pass tells this animator when it is seen.
+    bool m_Culled = false;
+    // Whether the last drawn frame could show the model.
+    bool m_Seen = false;
+    // Whether the pose of the last advance is not on the bones yet.
+    bool m_PosePending = false;
 };
 
 } // namespace rk

@@ -2,12 +2,52 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightSetup.h"
+#include "engine/render/ShadowMap.h"
 
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+
+#include <array>
 #include <memory>
 
 namespace rk
 {
+namespace
+{
+
+// The shadow map snaps its volume to whole texels, moving it by up to one texel: this covers that for any
+// map of at least 256 texels across 128 units.
+constexpr float kShadowSnapMargin = 0.5f;
+
+// The six planes of a world-to-clip matrix, each normalised, keeping the points p with
+// dot(normal, p) + w >= 0.
+std::array<glm::vec4, 6> ClipPlanes(const glm::mat4& viewProjection)
+{
+    const glm::mat4 rows = glm::transpose(viewProjection);
+    std::array<glm::vec4, 6> planes;
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        planes[static_cast<std::size_t>(2 * axis)] = rows[3] + rows[axis];
+        planes[static_cast<std::size_t>(2 * axis + 1)] = rows[3] - rows[axis];
+    }
+    for (glm::vec4& plane : planes)
+        plane /= glm::length(glm::vec3(plane));
+    return planes;
+}
+
+// Whether the sphere (centre xyz, radius w) reaches inside every plane.
+bool SphereReaches(const std::array<glm::vec4, 6>& planes, const glm::vec4& sphere)
+{
+    for (const glm::vec4& plane : planes)
+        if (glm::dot(glm::vec3(plane), glm::vec3(sphere)) + plane.w < -sphere.w)
+            return false;
+    return true;
+}
+
+} // namespace
 
 RenderRegistry& RenderRegistry::Of(World& world)
 {
@@ -46,6 +86,23 @@ Camera* RenderRegistry::MainCamera()
             return camera.CompareTag("MainCamera");
         });
     return tagged ? tagged : first;
+}
+
+void RenderRegistry::TellCullingTargets(const CameraView& camera, float aspect, const LightSetup& light)
+{
+    if (m_CullingTargets.Size() == 0)
+        return;
+    const auto view = ClipPlanes(camera.Projection(aspect) * camera.View());
+    // A target off the screen still shadows what is on it.
+    const auto shadow = ClipPlanes(ShadowMap::FitLight(camera, aspect, light, 2048));
+    m_CullingTargets.ForEach(
+        [&](ICullingTarget& target)
+        {
+            const glm::vec4 sphere = target.CullingSphere();
+            target.SetSeen(
+                SphereReaches(view, sphere) ||
+                (light.shadows && SphereReaches(shadow, sphere + glm::vec4(0, 0, 0, kShadowSnapMargin))));
+        });
 }
 
 Light* RenderRegistry::Sun()

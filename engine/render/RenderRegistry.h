@@ -3,12 +3,14 @@
 // disabled, so that drawing a frame never walks the whole scene.
 
 #include "engine/core/WorldSystem.h"
+#include "engine/render/ICullingTarget.h"
 #include "engine/render/RenderList.h"
 
 namespace rk
 {
 
 class Camera;
+class CameraView;
 class Component;
 class Light;
 class LineRenderer;
@@ -16,6 +18,7 @@ class MeshRenderer;
 class ParticleSystem;
 class TextLabel;
 class World;
+struct LightSetup;
 
 // Enabled render components on active objects, per type, in the order they were enabled. It is a
 // world system so that it exists (and Camera::main works) in worlds without a renderer too.
@@ -47,6 +50,12 @@ public:
     RenderList<ParticleSystem>& Effects() { return m_Effects; }
     // Enabled text labels.
     RenderList<TextLabel>& Labels() { return m_Labels; }
+    // Members that want to hear whether each drawn frame can show them.
+    RenderList<ICullingTarget>& CullingTargets() { return m_CullingTargets; }
+
+    // Tells every culling target whether a frame seen through `camera` (at `aspect`, width over height)
+    // and lit by `light` can show it: in the camera's view, or in the sun's shadow volume when it casts.
+    void TellCullingTargets(const CameraView& camera, float aspect, const LightSetup& light);
 
 private:
     // Enabled cameras.
@@ -61,6 +70,8 @@ private:
     RenderList<ParticleSystem> m_Effects;
     // Enabled text labels.
     RenderList<TextLabel> m_Labels;
+    // Members told whether they can be seen.
+    RenderList<ICullingTarget> m_CullingTargets;
 };
 
 } // namespace rk

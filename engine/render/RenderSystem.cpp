@@ -15,14 +15,15 @@ namespace rk
 namespace
 {
 
-// Adds every live member of `renderers` to `queue`.
+// Adds every live member of `renderers` to `queue`; with nothing awaiting destruction every member is live,
+// and a big crowd's renderers need not each be read for it.
 template <class T>
-void SubmitLive(RenderList<T>& renderers, RenderQueue& queue)
+void SubmitLive(RenderList<T>& renderers, RenderQueue& queue, bool destroysPending)
 {
     renderers.ForEach(
         [&](T& renderer)
         {
-            if (RenderRegistry::IsLive(renderer))
+            if (!destroysPending || RenderRegistry::IsLive(renderer))
             {
                 renderer.Submit(queue);
             }
@@ -84,9 +85,6 @@ void RenderSystem::OnRender()
 
 void RenderSystem::CollectScene()
 {
-    SubmitLive(m_Registry.Meshes(), m_Queue);
-    SubmitLive(m_Registry.Lines(), m_Queue);
-    SubmitLive(m_Registry.Effects(), m_Queue);
     if (const Camera* camera = m_Registry.MainCamera())
     {
         m_Queue.SetCamera(camera->View());
@@ -104,6 +102,15 @@ void RenderSystem::CollectScene()
         lighting.shadows = false;
     }
     m_Queue.SetLight(lighting);
+    // Culled poses are brought up to date before the meshes they move are gathered.
+    const ScreenState& screen = m_World.screen();
+    const float aspect =
+        screen.height > 0 ? static_cast<float>(screen.width) / static_cast<float>(screen.height) : 1.0f;
+    m_Registry.TellCullingTargets(m_Queue.Camera(), aspect, m_Queue.Light());
+    const bool destroysPending = m_World.HasPendingDestroys();
+    SubmitLive(m_Registry.Meshes(), m_Queue, destroysPending);
+    SubmitLive(m_Registry.Lines(), m_Queue, destroysPending);
+    SubmitLive(m_Registry.Effects(), m_Queue, destroysPending);
 }
 
 } // namespace rk
