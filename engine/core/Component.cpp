@@ -8,11 +8,6 @@ namespace rk
 
 Component::~Component() = default;
 
-Transform* Component::transform() const
-{
-    return m_GameObject ? m_GameObject->transform() : nullptr;
-}
-
 const std::string& Component::name() const
 {
     return m_GameObject->name;

@@ -46,7 +46,7 @@ public:
     // The object this component is attached to.
     GameObject* gameObject() const { return m_GameObject; }
     // The transform of that object.
-    Transform* transform() const;
+    Transform* transform() const { return m_Transform; }
     // Name of the owning object.
     const std::string& name() const;
     // Tag of the owning object.
@@ -127,6 +127,9 @@ private:
     friend std::unique_ptr<T> MakeComponent();
     // The object this component is attached to.
     GameObject* m_GameObject = nullptr;
+    // That object's transform, kept here: renderers and scripts ask for it every frame, and the hop through
+    // the object costs a cache miss per component in a big crowd.
+    Transform* m_Transform = nullptr;
     // Registered type name, used by scenes and messages.
     std::string m_TypeName;
     // Lower runs earlier among the world's components.

@@ -12,6 +12,7 @@ GameObject::GameObject(std::string objectName) : name(std::move(objectName))
     auto transform = MakeComponent<Transform>();
     m_Transform = transform.get();
     m_Transform->m_GameObject = this;
+    m_Transform->m_Transform = m_Transform;
     m_Transform->m_TypeName = "Transform";
     m_Transform->m_Awake = true;
     m_Components.push_back(std::move(transform));
@@ -59,6 +60,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component, std::s
 {
     Component& added = *component;
     added.m_GameObject = this;
+    added.m_Transform = m_Transform;
     added.m_TypeName = std::move(typeName);
     added.m_ExecutionOrder = executionOrder;
     m_ComponentHooks |= added.m_Hooks;

@@ -54,6 +54,9 @@ public:
     void Destroy(Object* object);
     // Destroys the object now: OnDisable, OnDestroy, then the memory.
     void DestroyImmediate(Object* object);
+    // Whether something waits for the end of the frame to be destroyed; while nothing does, no object or
+    // component is marked for destruction.
+    bool HasPendingDestroys() const { return !m_DestroyQueue.empty(); }
 
     // Creates a new empty scene; the first one becomes active.
     Scene& CreateScene(std::string name, std::string path = {});
