@@ -16,13 +16,17 @@
 #include "engine/tween/TweenManager.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/core/GameManager.h"
+#include "game/gameplay/BallManager.h"
 #include "game/gameplay/EnemyController.h"
 #include "game/registration/AllTypes.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -95,6 +99,19 @@ struct CrowdScene
         return chasers;
     }
 
+    // Where the chasers stand now, in scene order.
+    std::vector<glm::vec3> ChaserSpots()
+    {
+        std::vector<glm::vec3> spots;
+        for (const EnemyController* enemy : world.FindObjectsOfType<EnemyController>())
+            if (enemy->m_IsChasing)
+                spots.push_back(enemy->transform()->position());
+        return spots;
+    }
+
+    // Where the ball is.
+    glm::vec3 Ball() const { return BallManager::Instance()->transform()->position(); }
+
     rk::World world{1};
     rk::ScriptedPointer* pointer = nullptr;
     std::unique_ptr<AutoplayBot> bot;
@@ -107,6 +124,21 @@ constexpr int kWarmUpFrames = 30;
 // The timed stretch: the kick and the passes after it, with the enemies beside the pass line running
 // at the ball; the level is still being played at its end.
 constexpr int kTimedFrames = 300;
+
+// A fingerprint of points, exact to the bit, exactly representable in a counter: equal play gives equal
+// prints whatever the crowd's size or the renderer.
+double Fingerprint(const std::vector<glm::vec3>& points)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const glm::vec3& point : points)
+    {
+        unsigned char bytes[sizeof(glm::vec3)];
+        std::memcpy(bytes, &point, sizeof(bytes));
+        for (const unsigned char byte : bytes)
+            hash = (hash ^ byte) * 16777619u;
+    }
+    return static_cast<double>(hash);
+}
 
 // Frames until the level is being played; false if it never starts.
 bool PlayUntilStarted(CrowdScene& scene)
@@ -124,6 +156,10 @@ void RunCrowd(benchmark::State& state, bool withRenderer)
     double enemies = 0.0;
     double chasers = 0.0;
     double playing = 0.0;
+    double ballPrint = 0.0;
+    double chaserPrint = 0.0;
+    std::vector<glm::vec3> ballPath;
+    ballPath.reserve(kTimedFrames);
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -136,11 +172,17 @@ void RunCrowd(benchmark::State& state, bool withRenderer)
         for (int i = 0; i < kWarmUpFrames; ++i)
             scene->Frame();
         enemies = static_cast<double>(scene->world.FindObjectsOfType<EnemyController>().size());
+        ballPath.clear();
         state.ResumeTiming();
         for (int i = 0; i < kTimedFrames; ++i)
+        {
             scene->Frame();
+            ballPath.push_back(scene->Ball());
+        }
         state.PauseTiming();
         chasers = scene->Chasers();
+        ballPrint = Fingerprint(ballPath);
+        chaserPrint = Fingerprint(scene->ChaserSpots());
         playing = IsPlaying() ? 1.0 : 0.0;
         scene.reset();
         state.ResumeTiming();
@@ -148,6 +190,8 @@ void RunCrowd(benchmark::State& state, bool withRenderer)
     state.counters["enemies"] = enemies;
     state.counters["chasers"] = chasers;
     state.counters["still_playing"] = playing;
+    state.counters["ball_path"] = ballPrint;
+    state.counters["chaser_spots"] = chaserPrint;
     state.counters["per_frame"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kTimedFrames,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

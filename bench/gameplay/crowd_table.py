@@ -5,6 +5,7 @@ through the sizes up to 500, and the ratio of each figure to that line.
 Usage: crowd_table.py RESULTS.json [MORE.json ...]
        (from bench_gameplay --benchmark_format=json --benchmark_out=RESULTS.json)
 Several result files (interleaved runs) are merged: each size's figure is the median of all medians.
+The play's fingerprints (the ball's path, where the chasers stand) must be the same in every run.
 """
 
 import json
@@ -14,6 +15,7 @@ import sys
 
 FIT_UP_TO = 500
 NAME = re.compile(r"^(BM_\w+)/(\d+)/")
+PRINTS = ("ball_path", "chaser_spots")
 
 
 def per_frame_medians(paths):
@@ -27,6 +29,28 @@ def per_frame_medians(paths):
                 key = (match.group(1), int(match.group(2)))
                 figures.setdefault(key, []).append(run["per_frame"] * 1e6)
     return {key: statistics.median(values) for key, values in figures.items()}
+
+
+def play_prints(paths):
+    """Each run's play fingerprints, by benchmark and size."""
+    prints = {}
+    for path in paths:
+        with open(path, encoding="utf-8") as results:
+            for run in json.load(results)["benchmarks"]:
+                match = NAME.match(run["name"])
+                if match and run.get("aggregate_name") == "median" and PRINTS[0] in run:
+                    key = (match.group(1), int(match.group(2)))
+                    prints.setdefault(tuple(run[name] for name in PRINTS), []).append(key)
+    return prints
+
+
+def print_play_check(prints):
+    if len(prints) <= 1:
+        print("play: the same in every run" if prints else "play: no fingerprints in these results")
+        return
+    print("play: DIFFERS between runs")
+    for fingerprint, runs in prints.items():
+        print(f"  {fingerprint}: {sorted(runs)}")
 
 
 def line_through(points):
@@ -58,3 +82,4 @@ if __name__ == "__main__":
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     print_table(per_frame_medians(sys.argv[1:]))
+    print_play_check(play_prints(sys.argv[1:]))
