@@ -71,17 +71,8 @@ function(rk_test name)
   rk_test_code_optimization(${name})
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE RK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  include(GoogleTest)
-  # Test names are gtest's own: printed parameter values hold heap addresses that change from run to run.
-  # Each property takes one value here (a list would be split into separate properties), so the two
-  # drivers are set through two properties.
-  set(serial FALSE)
-  if(T_SERIAL)
-    set(serial TRUE)
-  endif()
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-                       PROPERTIES RUN_SERIAL ${serial} ENVIRONMENT "SDL_VIDEODRIVER=offscreen"
-                                  ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
+  include(${PROJECT_SOURCE_DIR}/tests/GTestSuites.cmake)
+  rk_suite_tests(${name} ${PROJECT_SOURCE_DIR} ${T_SERIAL})
 endfunction()
 
 # rk_bench(<target> [DEPS ...]): one Google Benchmark executable from the calling folder's sources.

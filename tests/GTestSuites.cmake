@@ -1,0 +1,81 @@
+# One ctest entry per GoogleTest suite: a process per test paid its start (a sanitizer's set-up, the static
+# registrations, a suite's shared fixture such as a rendered picture) once per case, more than most cases
+# cost. gtest's own output names the case that failed, and `ctest -R <Suite>` runs one suite.
+# The suites are listed when ctest starts, from the executable it finds, as gtest_discover_tests does.
+
+set(RK_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_FILE})
+
+# rk_suite_tests(<target> <folder> <serial>): registers <target>'s suites with ctest, each run in <folder>,
+# alone when <serial> is true.
+function(rk_suite_tests target folder serial)
+  set(base ${CMAKE_CURRENT_BINARY_DIR}/${target})
+  set(tests_file ${base}_suites.cmake)
+  string(CONCAT content
+    "set(exe [==[$<TARGET_FILE:${target}>]==])\n"
+    "if(NOT EXISTS \"\${exe}\")\n"
+    "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
+    "  return()\n"
+    "endif()\n"
+    "if(NOT EXISTS [==[${tests_file}]==] OR NOT [==[${tests_file}]==] IS_NEWER_THAN \"\${exe}\" OR\n"
+    "   NOT [==[${tests_file}]==] IS_NEWER_THAN [==[${RK_SUITES_SCRIPT}]==] OR\n"
+    "   NOT [==[${tests_file}]==] IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\")\n"
+    "  include([==[${RK_SUITES_SCRIPT}]==])\n"
+    "  rk_write_suite_tests(\"\${exe}\" [==[${folder}]==] ${serial} [==[${tests_file}]==])\n"
+    "endif()\n"
+    "include([==[${tests_file}]==])\n")
+  file(GENERATE OUTPUT ${base}_include.cmake CONTENT "${content}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${base}_include.cmake)
+endfunction()
+
+# The enabled suites of `exe` as "name count" pairs (names hold no spaces).
+function(rk_list_suites exe folder out)
+  execute_process(COMMAND "${exe}" --gtest_list_tests WORKING_DIRECTORY "${folder}" TIMEOUT 60
+                  OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cannot list the tests of ${exe} (${result}):\n${listing}${errors}")
+  endif()
+  # A printed parameter may hold list separators; only names are kept.
+  string(REPLACE ";" "," listing "${listing}")
+  string(REPLACE "\n" ";" lines "${listing}")
+  set(suites)
+  set(suite "")
+  set(count 0)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^([^ ]+)\\.( +#.*)?$")
+      if(count GREATER 0)
+        list(APPEND suites "${suite} ${count}")
+      endif()
+      set(suite ${CMAKE_MATCH_1})
+      set(count 0)
+    elseif(line MATCHES "^  ([^ ]+)" AND NOT CMAKE_MATCH_1 MATCHES "^DISABLED_" AND NOT suite MATCHES
+                                                                                    "(^|/)DISABLED_")
+      math(EXPR count "${count} + 1")
+    endif()
+  endforeach()
+  if(count GREATER 0)
+    list(APPEND suites "${suite} ${count}")
+  endif()
+  set(${out} ${suites} PARENT_SCOPE)
+endfunction()
+
+# Writes `file`: each suite of `exe` as one test run in `folder`. A suite's case count is its first cost
+# guess, so the big suites start first in a run without timings of an earlier one.
+function(rk_write_suite_tests exe folder serial file)
+  rk_list_suites("${exe}" "${folder}" suites)
+  # Skipped only when no case passed and none failed: the summary ends with the list of skipped cases.
+  set(nl "\n")
+  set(skipped "\\[  PASSED  \\] 0 tests\\.${nl}\\[  SKIPPED \\] [0-9]+ tests?, listed below:${nl}")
+  string(APPEND skipped "(\\[  SKIPPED \\] [^${nl}]*${nl})*$")
+  set(text "")
+  foreach(entry IN LISTS suites)
+    string(REPLACE " " ";" entry "${entry}")
+    list(GET entry 0 name)
+    list(GET entry 1 cases)
+    string(APPEND text
+      "add_test([==[${name}]==] [==[${exe}]==] [==[--gtest_filter=${name}.*]==])\n"
+      "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${folder}]==] RUN_SERIAL ${serial}"
+      " COST ${cases} ENVIRONMENT SDL_VIDEODRIVER=offscreen ENVIRONMENT_MODIFICATION SDL_AUDIODRIVER=set:dummy"
+      " SKIP_REGULAR_EXPRESSION [==[${skipped}]==])\n")
+  endforeach()
+  file(WRITE "${file}" "${text}")
+endfunction()
