@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -114,11 +115,28 @@ public:
 
 protected:
     static void SetUpTestSuite() { s_Font = rk::Font::Load(); }
-    static void TearDownTestSuite() { s_Font.reset(); }
+    static void TearDownTestSuite()
+    {
+        s_Laid.clear();
+        s_Font.reset();
+    }
 
+    // The cases of one screen and size only read its layout, so the scene is played once per instance.
     void SetUp() override
     {
         ASSERT_TRUE(s_Font) << "the UI font is missing";
+        auto laid = s_Laid.find(Where());
+        if (laid == s_Laid.end())
+        {
+            ASSERT_NO_FATAL_FAILURE(Settle());
+            laid = s_Laid.emplace(Where(), Detached(ShownControls::Gather(*s_Font))).first;
+        }
+        m_Shown = laid->second;
+    }
+
+    // Plays the scene until the screen is up and its tweens and delays are over.
+    void Settle()
+    {
         const WindowSize size = Size();
         world.screen().width = size.width;
         world.screen().height = size.height;
@@ -132,7 +150,17 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return ScreenControls::Visible(Screen().marker) != nullptr; }, kShowUp))
             << Screen().marker << " never shows";
         RunUntil([] { return false; }, kSettle);
-        m_Shown = ShownControls::Gather(*s_Font);
+    }
+
+    // The layout without its pointers into the world, which goes at the end of the case.
+    static std::vector<ShownControl> Detached(std::vector<ShownControl> shown)
+    {
+        for (ShownControl& control : shown)
+        {
+            control.graphic = nullptr;
+            control.canvas = nullptr;
+        }
+        return shown;
     }
 
     WindowSize Size() const { return std::get<0>(GetParam()); }
@@ -154,6 +182,8 @@ protected:
     }
 
     static inline std::shared_ptr<rk::Font> s_Font;
+    // Each played screen's layout, by Where().
+    static inline std::map<std::string, std::vector<ShownControl>> s_Laid;
     std::vector<ShownControl> m_Shown;
 };
 
@@ -193,7 +223,7 @@ TEST_P(LayoutScene, NoOtherCanvasDrawsOverATextOrButton)
             const ShownControl& cover = m_Shown[above];
             const bool backdrop = glm::all(glm::lessThanEqual(cover.min, glm::vec2(kEdgeSlack))) &&
                                   glm::all(glm::greaterThanEqual(cover.max, screen - kEdgeSlack));
-            if (cover.canvas == control.canvas || backdrop)
+            if (cover.canvasOrder == control.canvasOrder || backdrop)
                 continue;
             EXPECT_FALSE(Overlap(control, cover))
                 << Describe(cover) << " draws over " << Describe(control) << " on " << Where();

@@ -34,6 +34,16 @@ struct Box
     bool IsEmpty() const { return min.x > max.x; }
 };
 
+// The place of `canvas` in `seen`, the canvases in the order they were first met; adds it when new.
+std::size_t OrderOf(std::vector<const rk::Canvas*>& seen, const rk::Canvas* canvas)
+{
+    const auto found = std::find(seen.begin(), seen.end(), canvas);
+    if (found != seen.end())
+        return static_cast<std::size_t>(found - seen.begin());
+    seen.push_back(canvas);
+    return seen.size() - 1;
+}
+
 std::string PathOf(const rk::GameObject& object)
 {
     return object.parent() ? PathOf(*object.parent()) + "/" + object.name : object.name;
@@ -149,6 +159,7 @@ std::vector<ShownControl> ShownControls::Gather(const rk::Font& font)
     elements.Gather(system->DrawOrder());
     std::vector<ShownControl> drawn;
     std::vector<bool> visible;
+    std::vector<const rk::Canvas*> canvases;
     for (const rk::UiElement& element : elements.Elements())
     {
         const rk::Graphic& graphic = *element.graphic;
@@ -157,7 +168,8 @@ std::vector<ShownControl> ShownControls::Gather(const rk::Font& font)
         if (box.IsEmpty())
             continue;
         drawn.push_back({PathOf(*graphic.gameObject()), KindOf(graphic), graphic.raycastTarget, box.min,
-                         box.max, element.scaleFactor, &graphic, element.canvas});
+                         box.max, element.scaleFactor, &graphic, element.canvas,
+                         OrderOf(canvases, element.canvas)});
         visible.push_back(graphic.DrawColor().a >= kVisibleAlpha);
     }
     std::vector<ShownControl> shown;

@@ -4,6 +4,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,9 @@ struct ShownControl
     const rk::Graphic* graphic;
     // The root canvas it is drawn on.
     const rk::Canvas* canvas;
+    // That canvas's place among the root canvases, in the order they are first drawn: still comparable once
+    // the scene is gone.
+    std::size_t canvasOrder;
 
     // The box's size in its canvas's units.
     glm::vec2 CanvasSize() const { return (max - min) / scaleFactor; }
