@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <thread>
 
@@ -138,6 +140,38 @@ int Occurrences(const std::string& output, const std::string& text)
          at = output.find(text, at + text.size()))
         ++count;
     return count;
+}
+
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done())
+    {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+bool WaitForFileText(const std::filesystem::path& file, const std::string& text,
+                     std::chrono::milliseconds limit)
+{
+    return WaitUntil(
+        [&]
+        {
+            std::ifstream in(file);
+            const std::string held{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            return held.find(text) != std::string::npos;
+        },
+        limit);
+}
+
+bool WaitForLaunch(const std::filesystem::path& data, int launch, std::chrono::milliseconds limit)
+{
+    // The analytics outbox records the launch as the game counts it, whether or not anything uploads.
+    return WaitForFileText(data / "analytics" / "design.jsonl",
+                           "\"LogAppLaunchEvent:GameLaunchCount:" + std::to_string(launch) + "\"", limit);
 }
 
 } // namespace app_test

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -74,5 +75,16 @@ private:
 
 // How many times `text` occurs in `output`.
 int Occurrences(const std::string& output, const std::string& text);
+
+// Polls `done` until it holds or `limit` passes; whether it held.
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
+
+// Waits up to `limit` for `file` to hold `text` (a run's records appear as it plays); whether it did.
+bool WaitForFileText(const std::filesystem::path& file, const std::string& text,
+                     std::chrono::milliseconds limit);
+
+// Waits up to `limit` for the game playing in the data folder `data` to count its `launch`th launch, which
+// its game scene does once loaded; whether it did.
+bool WaitForLaunch(const std::filesystem::path& data, int launch, std::chrono::milliseconds limit);
 
 } // namespace app_test

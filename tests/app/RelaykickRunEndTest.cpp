@@ -32,10 +32,8 @@ struct SignalCase
     const char* name;
     // The run's flags, before --data-dir.
     const char* arguments;
-    // The signal sent once it plays.
+    // The signal sent once the game scene has loaded and counted the launch.
     int signal;
-    // How long it plays first: long enough for the game scene to load and count the launch.
-    std::chrono::milliseconds play;
 };
 
 class RelaykickSignalTest : public ::testing::TestWithParam<SignalCase>
@@ -49,7 +47,8 @@ TEST_P(RelaykickSignalTest, EndsAtTheNextFrameWithTheStoreSavedAndTheSummaryPrin
     // Mesa's software driver keeps memory to the end of the process, which a sanitizer build would report.
     RelaykickProcess game(std::string(GetParam().arguments) + " --data-dir " + data.Arg(),
                           "ASAN_OPTIONS=detect_leaks=0");
-    std::this_thread::sleep_for(GetParam().play);
+    // A software-rendered window shows the loading scene for a few seconds first.
+    ASSERT_TRUE(WaitForLaunch(data.Path(), 1, 60s)) << "the game scene never counted the launch";
     game.Signal(GetParam().signal);
     const std::optional<RunResult> result = game.Wait(5s);
     ASSERT_TRUE(result) << "still running after the signal";
@@ -64,12 +63,11 @@ TEST_P(RelaykickSignalTest, EndsAtTheNextFrameWithTheStoreSavedAndTheSummaryPrin
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, RelaykickSignalTest,
-    ::testing::Values(SignalCase{"HeadlessBotInterrupted", "--headless --autoplay", SIGINT, 3s},
-                      SignalCase{"HeadlessBotTerminated", "--headless --autoplay", SIGTERM, 3s},
-                      SignalCase{"HeadlessFramesInterrupted", "--headless --frames 1000000000", SIGINT, 3s},
-                      // A software-rendered window shows the loading scene for a few seconds first.
-                      SignalCase{"WindowTerminated", "", SIGTERM, 10s},
-                      SignalCase{"WindowInterrupted", "", SIGINT, 10s}),
+    ::testing::Values(SignalCase{"HeadlessBotInterrupted", "--headless --autoplay", SIGINT},
+                      SignalCase{"HeadlessBotTerminated", "--headless --autoplay", SIGTERM},
+                      SignalCase{"HeadlessFramesInterrupted", "--headless --frames 1000000000", SIGINT},
+                      SignalCase{"WindowTerminated", "", SIGTERM},
+                      SignalCase{"WindowInterrupted", "", SIGINT}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RelaykickRunEnd, WithoutADisplayAShortDemoPlaysInATemporaryFolder)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays relaykick in a real X window under Xvfb and clicks at a window pixel through the X server's
-# test extension, as a player's mouse arrives, until the game reports the level started or time runs out.
+# test extension, as a player's mouse arrives, until the game records a level start or time runs out.
 # usage: click_in_window.sh RELAYKICK X Y OUTPUT   (X, Y from the window's top-left corner)
 set -euo pipefail
 relaykick=$1 x=$2 y=$3 output=$4
@@ -26,10 +26,12 @@ session='
     kill "$game" 2>/dev/null || true
     exit 1
   fi
-  # The loading scene and the splash come first; the start button answers once they are gone.
+  # The loading scene and the splash come first; the start button answers once they are gone. The game
+  # records a level start in its analytics outbox as it happens, so the clicks stop soon after it.
   for _ in $(seq 1 40); do
     sleep 1
     kill -0 "$game" 2>/dev/null || break
+    grep -qs "LevelStarted:" "$data/analytics/design.jsonl" && break
     xdotool mousemove --window "$window" "$x" "$y" click 1
   done
   kill -INT "$game" 2>/dev/null || true

@@ -133,9 +133,13 @@ TEST(GameKillSoakTest, AServerStoppedMidRunAndStartedAgainLosesNothing)
     server.CreateTable(table);
     TemporaryFolder folder;
     app_test::RelaykickProcess game(RunArguments(folder, server) + " --levels 15 --seed 5");
-    std::this_thread::sleep_for(500ms);
+    // The server goes once the run's uploads arrive and comes back once an upload has failed without it,
+    // however fast the machine plays.
+    ASSERT_TRUE(
+        app_test::WaitUntil([&] { return server.QueryNumber("SELECT count() FROM " + table) > 0; }, 60s))
+        << "no upload arrived";
     server.Stop();
-    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(game.WaitForOutput("upload failed", 60s)) << "no upload was tried while the server was away";
     server.Start();
     const std::optional<app_test::RunResult> result = game.Wait(120s);
     ASSERT_TRUE(result);
