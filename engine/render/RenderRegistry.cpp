@@ -10,6 +10,7 @@
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -18,9 +19,11 @@ namespace rk
 namespace
 {
 
-// The shadow map snaps its volume to whole texels, moving it by up to one texel: this covers that for any
-// map of at least 256 texels across 128 units.
-constexpr float kShadowSnapMargin = 0.5f;
+// A shadow reaches a few texels beyond its caster: the map's volume snaps to whole texels (one) and the
+// filter reads a texel to each side, blending with its neighbour (two). Counted for the coarsest map a
+// build may choose.
+constexpr float kShadowReachTexels = 4.f;
+constexpr float kCoarsestShadowMap = 512.f;
 
 // The six planes of a world-to-clip matrix, each normalised, keeping the points p with
 // dot(normal, p) + w >= 0.
@@ -45,6 +48,36 @@ bool SphereReaches(const std::array<glm::vec4, 6>& planes, const glm::vec4& sphe
         if (glm::dot(glm::vec3(plane), glm::vec3(sphere)) + plane.w < -sphere.w)
             return false;
     return true;
+}
+
+// Whether the sphere, swept `length` along `direction`, reaches inside every plane: a capsule entirely behind
+// one plane cannot reach the space they bound.
+bool SweptSphereReaches(const std::array<glm::vec4, 6>& planes, const glm::vec4& sphere,
+                        const glm::vec3& direction, float length)
+{
+    for (const glm::vec4& plane : planes)
+    {
+        const float sweep = std::max(0.f, glm::dot(glm::vec3(plane), direction) * length);
+        if (glm::dot(glm::vec3(plane), glm::vec3(sphere)) + plane.w + sweep < -sphere.w)
+            return false;
+    }
+    return true;
+}
+
+// Whether the sphere's shadow may fall on anything in `view`: it must lie in the sun's volume, and its
+// shadow, cast along the light until it leaves that volume, must cross the view.
+bool ShadowReaches(const std::array<glm::vec4, 6>& view, const std::array<glm::vec4, 6>& sun,
+                   const glm::vec3& light, glm::vec4 sphere)
+{
+    // Opposite sides' offsets add up to the volume's width.
+    const float width = sun[0].w + sun[1].w;
+    sphere.w += kShadowReachTexels * width / kCoarsestShadowMap;
+    if (!SphereReaches(sun, sphere))
+        return false;
+    // The last plane is the volume's far side, square to the light.
+    const glm::vec4& farSide = sun[5];
+    const float depthLeft = glm::dot(glm::vec3(farSide), glm::vec3(sphere)) + farSide.w + sphere.w;
+    return SweptSphereReaches(view, sphere, light, depthLeft);
 }
 
 } // namespace
@@ -93,15 +126,16 @@ void RenderRegistry::TellCullingTargets(const CameraView& camera, float aspect, 
     if (m_CullingTargets.Size() == 0)
         return;
     const auto view = ClipPlanes(camera.Projection(aspect) * camera.View());
-    // A target off the screen still shadows what is on it.
+    // A target off the screen still shadows what is on it. The resolution only snaps the sun's volume,
+    // which the shadows' reach margin covers.
     const auto shadow = ClipPlanes(ShadowMap::FitLight(camera, aspect, light, 2048));
+    const glm::vec3 direction = glm::normalize(light.direction);
     m_CullingTargets.ForEach(
         [&](ICullingTarget& target)
         {
             const glm::vec4 sphere = target.CullingSphere();
-            target.SetSeen(
-                SphereReaches(view, sphere) ||
-                (light.shadows && SphereReaches(shadow, sphere + glm::vec4(0, 0, 0, kShadowSnapMargin))));
+            target.SetSeen(SphereReaches(view, sphere) ||
+                           (light.shadows && ShadowReaches(view, shadow, direction, sphere)));
         });
 }
 

@@ -25,7 +25,7 @@ constexpr float kCullingFrame = 0.1f;
 // In front of the camera, which stands at the origin looking along +Z.
 const glm::vec3 kInView{0.f, 0.f, 10.f};
 // Beside the camera, out of its narrow view but well inside the sun's shadow volume.
-const glm::vec3 kBesideView{30.f, 0.f, 5.f};
+const glm::vec3 kBesideView{30.f, 0.f, 40.f};
 // Far behind the camera, out of its view and of the shadow volume.
 const glm::vec3 kOutOfSight{0.f, 0.f, -200.f};
 
@@ -224,16 +224,32 @@ TEST(AnimatorCullingTest, SeenAgainItShowsItsTwinsPoseInThatVeryFrame)
 }
 
 // An off-screen model still casts its shadow on the screen, so it counts as seen while the sun casts.
-TEST(AnimatorCullingTest, BesideTheViewItIsPosedOnlyWhileTheSunCastsShadows)
+// An off-screen model whose shadow may fall into the view counts as seen.
+TEST(AnimatorCullingTest, BesideTheViewItIsPosedWhileItsShadowMayFallIntoTheView)
 {
-    for (const bool shadows : {true, false})
+    struct Case
     {
-        SCOPED_TRACE(shadows ? "shadows" : "no shadows");
+        const char* name;
+        bool shadows;
+        glm::vec3 light;
+        bool posed;
+    };
+    const std::vector<Case> cases = {
+        {"shadow cast across the view", true, {-1.f, 0.f, 0.f}, true},
+        {"shadow cast away from the view", true, {1.f, 0.f, 0.f}, false},
+        {"shadow cast straight down beside the view", true, {0.f, -1.f, 0.f}, false},
+        {"no shadows", false, {-1.f, 0.f, 0.f}, false},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
         CullingScene fresh;
-        fresh.sun->shadows = shadows;
+        fresh.sun->shadows = test.shadows;
+        fresh.sun->transform()->SetForward(test.light);
         fresh.culled.root->transform()->SetPosition(kBesideView);
+        fresh.twin.root->transform()->SetPosition(kBesideView);
         fresh.Frames(6);
-        EXPECT_EQ(fresh.culled.Pose() == fresh.twin.Pose(), shadows);
+        EXPECT_EQ(fresh.culled.Pose() == fresh.twin.Pose(), test.posed);
     }
 }
 
