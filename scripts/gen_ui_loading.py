@@ -15,10 +15,11 @@ from ui_kit import write_asset, BODY, PRIMARY, TITLE, WHITE, canvas, icon, image
 GAME_SCENE = "scenes/Game.json"
 CANVAS = "LoadingCanvas"
 SKY_TOP = [0.16, 0.45, 0.95, 1.0]
-SKY_GLOW = [0.55, 0.82, 1.0, 0.7]
-# The glow reaches this share of the screen's height, in this many bands.
-GLOW_HEIGHT = 0.8
-GLOW_BANDS = 32
+# The glow over the sky's lower part: its colour (the sky's own blue) and its alpha at heights up the screen,
+# shading evenly between them and gone above the last. Fitted, within 3 colour levels, to the look of the
+# 32 faint stacked bands that drew it before, as an 8-bit framebuffer blended them.
+SKY_GLOW = [146 / 255, 234 / 255, SKY_TOP[2]]
+GLOW_STOPS = [(0.0, 0.4191), (0.3875, 0.2816), (0.50625, 0.2224), (0.80625, 0.0)]
 RAYS = [1.0, 1.0, 1.0, 0.18]
 BAR_BACK = [0.05, 0.12, 0.35, 0.6]
 BAR_SIZE = (760, 64)
@@ -28,12 +29,12 @@ SPLASH_SORTING_ORDER = 1000
 
 
 def background():
-    """A deep sky colour lightening smoothly towards the bottom: thin stacked bands, each adding a little of
-    the glow colour, too faint one by one to show an edge."""
-    bands = [rect("Glow%d" % i, (0, 0), (1, GLOW_HEIGHT * (i + 1) / GLOW_BANDS), (0, 0), (0, 0),
-                  components=[image("", SKY_GLOW[:3] + [SKY_GLOW[3] / GLOW_BANDS], raycastTarget=False)])
-             for i in range(GLOW_BANDS)]
-    return stretch("Background", components=[image("", SKY_TOP)], children=bands)
+    """A deep sky colour lightening smoothly towards the bottom: the glow colour over it in one fading quad
+    between each two of its stops."""
+    segments = [rect("Glow%d" % i, (0, low), (1, high), (0, 0), (0, 0),
+                     components=[image("", SKY_GLOW + [foot], topAlpha=round(head / foot, 5), raycastTarget=False)])
+                for i, ((low, foot), (high, head)) in enumerate(zip(GLOW_STOPS, GLOW_STOPS[1:]))]
+    return stretch("Background", components=[image("", SKY_TOP)], children=segments)
 
 
 def loading_scene():

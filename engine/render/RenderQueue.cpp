@@ -43,6 +43,12 @@ void RenderQueue::DrawRect(const ScreenRect& rect, const glm::vec4& color, Textu
     AddQuad(rect, {run, glm::vec4(0.0f), color, color, glm::vec4(0.0f), UiMode::Solid});
 }
 
+void RenderQueue::DrawGradientRect(const ScreenRect& rect, const glm::vec4& bottom, const glm::vec4& top,
+                                   TextureId run)
+{
+    AddQuad(rect, {run, glm::vec4(0.0f), bottom, bottom, glm::vec4(0.0f), UiMode::Solid, top});
+}
+
 void RenderQueue::DrawImage(const ScreenRect& rect, TextureId texture, const glm::vec4& color,
                             const glm::vec4& uv)
 {
@@ -129,13 +135,15 @@ void RenderQueue::AddQuad(const ScreenRect& rect, const QuadStyle& style)
     const float mode = static_cast<float>(style.mode);
     std::size_t at = m_UiVertices.size();
     m_UiVertices.resize(at + 6);
+    const glm::vec4 colors[4] = {style.color, style.color, style.topColor.value_or(style.color),
+                                 style.topColor.value_or(style.color)};
     for (int corner : {0, 1, 2, 0, 2, 3})
     {
         const glm::vec2 local = locals[corner];
         m_UiVertices[at++] = {center + axisX * local.x + axisY * local.y,
                               uvs[corner],
                               local,
-                              style.color,
+                              colors[corner],
                               style.color2,
                               style.shape,
                               mode};

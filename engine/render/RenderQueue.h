@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -115,6 +116,10 @@ public:
     // Fills `rect` with `color`. No texture is read: `run` only names the texture run the quad joins (the
     // UI's atlas, so plain panels do not split the UI's batch).
     void DrawRect(const ScreenRect& rect, const glm::vec4& color, TextureId run = kWhiteTexture);
+    // Fills `rect` with `bottom` at its bottom edge shading evenly into `top` at its top edge (its own edges,
+    // turned with it); reads no texture, as DrawRect.
+    void DrawGradientRect(const ScreenRect& rect, const glm::vec4& bottom, const glm::vec4& top,
+                          TextureId run = kWhiteTexture);
     // Draws the part `uv` (u0, v0, u1, v1 with v0 the top) of `texture` into `rect`, tinted by `color`.
     void DrawImage(const ScreenRect& rect, TextureId texture, const glm::vec4& color,
                    const glm::vec4& uv = {0.0f, 0.0f, 1.0f, 1.0f});
@@ -163,6 +168,8 @@ private:
         glm::vec4 shape;
         // How the fragment shader fills the quad.
         UiMode mode;
+        // Fill colour of the top corners, when it is not `color`.
+        std::optional<glm::vec4> topColor = std::nullopt;
     };
     // Adds the six corners of `rect`, rotated about its centre, to the current texture's batch.
     void AddQuad(const ScreenRect& rect, const QuadStyle& style);

@@ -192,6 +192,10 @@ void main()
 // Images, rounded rectangles, radial fills, plain colours and distance-field text, antialiased over one
 // pixel. Built once per UI_MODE (a RenderQueue::UiMode value, defined after the version line): a software
 // rasteriser runs every branch of a shader for every pixel, so each mode gets a program of its own code.
+// On the desktop every mode also reads every input once, times a uniform never set and so zero: Mesa's
+// software rasteriser compiles code per set of inputs a fragment shader reads (about 6 ms a set, kept by no
+// cache), and the loading screen's first frame draws four modes. The page's shaders (GL_ES) read only what
+// they use, as a browser's rasteriser pays for every input it interpolates.
 inline constexpr const char* kUiFragment = R"(#version 330 core
 in vec2 vUv;
 in vec2 vLocal;
@@ -200,6 +204,9 @@ in vec4 vColor2;
 in vec4 vShape;
 uniform sampler2D uTexture;
 uniform sampler2D uFont;
+#ifndef GL_ES
+uniform float uZero;
+#endif
 out vec4 fragColor;
 const float kTwoPi = 6.28318530718;
 
@@ -246,6 +253,9 @@ void main()
     color.a *= RadialCoverage();
 #endif
     fragColor = color;
+#endif
+#ifndef GL_ES
+    fragColor += uZero * (vec4(vUv, vLocal) + vColor + vColor2 + vShape);
 #endif
 }
 )";

@@ -2,6 +2,8 @@
 
 #include "engine/ui/UiPainter.h"
 
+#include <glm/vec3.hpp>
+
 #include <algorithm>
 
 namespace rk
@@ -32,6 +34,8 @@ void UiImage::Draw(UiPainter& painter, const RectLayout& layout) const
                        {std::clamp(fillAmount, 0.0f, 1.0f), fillOrigin, fillClockwise}, drawn);
     else if (found)
         painter.Sprite(layout, *found, min, size, drawn);
+    else if (cornerRadius <= 0.0f && topAlpha != 1.0f)
+        painter.Gradient(layout, min, size, drawn, {glm::vec3(drawn), drawn.a * topAlpha});
     else
         painter.Rectangle(layout, min, size, cornerRadius, drawn);
 }
@@ -42,6 +46,7 @@ void UiImage::DescribeFields(Fields<UiImage>& fields)
     fields("sprite", &UiImage::sprite)("cornerRadius", &UiImage::cornerRadius)("imageType", &UiImage::type)(
         "fillAmount", &UiImage::fillAmount)("fillClockwise", &UiImage::fillClockwise)(
         "fillOrigin", &UiImage::fillOrigin)("preserveAspect", &UiImage::preserveAspect);
+    fields("topAlpha", &UiImage::topAlpha);
 }
 
 } // namespace rk

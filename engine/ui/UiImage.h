@@ -38,6 +38,9 @@ public:
     float fillOrigin = 90.0f;
     // Keeps the sprite's square shape, centred in the rectangle.
     bool preserveAspect = false;
+    // A plain square rectangle's alpha at its top edge, as a share of its colour's: below 1 it fades
+    // evenly upwards from its bottom edge (a glow in a few quads instead of many stacked bands).
+    float topAlpha = 1.0f;
     // A renderer texture drawn instead of the sprite (a video picture); set at run time, not saved.
     TextureId texture = kWhiteTexture;
 

@@ -94,6 +94,12 @@ void UiPainter::Rectangle(const RectLayout& layout, glm::vec2 min, glm::vec2 siz
         m_Queue.DrawRoundedRect(rect, color, radius * PixelScale(layout), m_Atlas, m_Sprites.WhiteUv());
 }
 
+void UiPainter::Gradient(const RectLayout& layout, glm::vec2 min, glm::vec2 size, const glm::vec4& color,
+                         const glm::vec4& topColor)
+{
+    m_Queue.DrawGradientRect(Place(layout, min, size), color, topColor, m_Atlas);
+}
+
 void UiPainter::Radial(const RectLayout& layout, const UiSprites::Sprite* sprite, glm::vec2 min,
                        glm::vec2 size, const RadialFill& fill, const glm::vec4& color)
 {

@@ -44,6 +44,9 @@ public:
     // Fills the part `min`..`min + size` with corners rounded by `radius` frame units.
     void Rectangle(const RectLayout& layout, glm::vec2 min, glm::vec2 size, float radius,
                    const glm::vec4& color);
+    // Fills the part `min`..`min + size` with `color` at its bottom edge shading evenly into `topColor`.
+    void Gradient(const RectLayout& layout, glm::vec2 min, glm::vec2 size, const glm::vec4& color,
+                  const glm::vec4& topColor);
     // Draws the part of `sprite` (or of a plain rectangle when null) swept by `fill`.
     void Radial(const RectLayout& layout, const UiSprites::Sprite* sprite, glm::vec2 min, glm::vec2 size,
                 const RadialFill& fill, const glm::vec4& color);

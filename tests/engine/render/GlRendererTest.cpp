@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -216,6 +217,30 @@ TEST_F(GlRendererTest, TwoDShapesOfEveryKindKeepTheirDrawingOrder)
     EXPECT_EQ(ScreenPixel(image, {200, 150}), glm::u8vec4(0, 0, 255, 255));
     EXPECT_EQ(ScreenPixel(image, {215, 260}).b, 0) << "the letter covers the rounded rectangle";
     EXPECT_EQ(ScreenPixel(image, {250, 250}), glm::u8vec4(255, 255, 255, 255));
+}
+
+TEST_F(GlRendererTest, AGradientRectShadesEvenlyFromItsBottomColourToItsTopColour)
+{
+    m_Frame.SetSky({glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.0f)});
+    m_Frame.DrawGradientRect({{100, 100}, {200, 400}}, {1, 0, 0, 1}, {0, 0, 1, 1});
+    // Half transparent at the top: what shows there is half the blue over the black sky.
+    m_Frame.DrawGradientRect({{320, 100}, {100, 400}}, {0, 1, 0, 1}, {0, 1, 0, 0});
+    const Image image = Render();
+    const struct
+    {
+        glm::vec2 pixel;
+        glm::u8vec4 expected;
+    } samples[] = {
+        {{200, 101}, {254, 0, 0, 255}}, {{200, 300}, {128, 0, 128, 255}}, {{200, 499}, {0, 0, 254, 255}},
+        {{370, 101}, {0, 254, 0, 255}}, {{370, 300}, {0, 128, 0, 255}},   {{370, 499}, {0, 0, 0, 255}},
+    };
+    for (const auto& sample : samples)
+    {
+        const glm::ivec4 shown(ScreenPixel(image, sample.pixel));
+        const glm::ivec4 off = glm::abs(shown - glm::ivec4(sample.expected));
+        EXPECT_LE(std::max({off.r, off.g, off.b}), 2) << sample.pixel.x << "," << sample.pixel.y << " shows "
+                                                      << shown.r << " " << shown.g << " " << shown.b;
+    }
 }
 
 TEST_F(GlRendererTest, TexturedQuadShowsTheImage)

@@ -54,6 +54,30 @@ TEST_F(RenderQueueTest, RotatedRectKeepsItsCentreAndTurnsItsCorners)
     EXPECT_NEAR(sum.y / 4.0f, 110.0f, 1e-3f);
 }
 
+// A gradient keeps its bottom colour on the rectangle's own bottom edge whichever way the rectangle is
+// turned.
+TEST_F(RenderQueueTest, AGradientRectShadesFromItsOwnBottomEdgeToItsTopEdge)
+{
+    const glm::vec4 bottom{1, 0, 0, 1};
+    const glm::vec4 top{0, 0, 1, 0.25f};
+    for (const float rotation : {0.0f, 90.0f, 180.0f, 33.0f})
+    {
+        RenderQueue queue;
+        queue.DrawGradientRect({{100, 100}, {40, 20}, rotation}, bottom, top, 5);
+        const auto& v = queue.UiVertices();
+        ASSERT_EQ(v.size(), 6u);
+        ASSERT_EQ(queue.UiBatches().back().texture, 5u) << "joins the run it names";
+        for (const RenderQueue::UiVertex& vertex : v)
+        {
+            EXPECT_EQ(vertex.mode, static_cast<float>(RenderQueue::UiMode::Solid));
+            EXPECT_EQ(vertex.color, vertex.local.y < 0.0f ? bottom : top) << "turned " << rotation;
+        }
+    }
+    m_Queue.DrawRect({{0, 0}, {10, 10}}, top);
+    for (const RenderQueue::UiVertex& vertex : m_Queue.UiVertices())
+        EXPECT_EQ(vertex.color, top) << "a plain rectangle is one colour";
+}
+
 TEST_F(RenderQueueTest, RoundedRadiusIsClampedToHalfTheShortSide)
 {
     m_Queue.DrawRoundedRect({{0, 0}, {100, 30}}, {1, 1, 1, 1}, 80.0f);

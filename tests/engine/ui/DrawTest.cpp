@@ -149,6 +149,45 @@ TEST_F(DrawTest, TheButtonTintAndAFadeReachTheVertexColour)
     EXPECT_TRUE(glm::all(glm::epsilonEqual(Vertices()[0].color, glm::vec4(0.5f, 0.25f, 0.0f, 0.25f), 1e-6f)));
 }
 
+// Which images a top alpha fades: only plain square rectangles; the fade follows the tint and the alpha.
+TEST_F(DrawTest, ATopAlphaFadesOnlyAPlainSquareRectangleUpwards)
+{
+    const struct
+    {
+        const char* name;
+        const char* sprite;
+        float cornerRadius;
+        float topAlpha;
+        float expectedTopAlpha;
+    } cases[] = {
+        {"Square", "", 0.0f, 0.25f, 0.4f * 0.25f},
+        {"Even", "", 0.0f, 1.0f, 0.4f},
+        {"Rounded", "", 20.0f, 0.25f, 0.4f},
+        {"Sprite", "Star", 0.0f, 0.25f, 0.4f},
+    };
+    float x = 100.0f;
+    for (const auto& c : cases)
+    {
+        rk::UiImage* image =
+            Image(c.name, canvas, {{0, 0}, {0, 0}, {x += 150.0f, 500}, {100, 100}}, c.sprite);
+        image->cornerRadius = c.cornerRadius;
+        image->topAlpha = c.topAlpha;
+        image->color = {1.0f, 0.5f, 0.0f, 1.0f};
+        image->SetTint({0.5f, 0.5f, 0.5f, 1.0f});
+        image->SetAlpha(0.4f);
+    }
+    Frame();
+    ASSERT_EQ(Vertices().size(), 6u * std::size(cases));
+    for (std::size_t i = 0; i < Vertices().size(); ++i)
+    {
+        const auto& c = cases[i / 6];
+        const rk::RenderQueue::UiVertex& vertex = Vertices()[i];
+        const float alpha = vertex.local.y < 0.0f ? 0.4f : c.expectedTopAlpha;
+        EXPECT_TRUE(glm::all(glm::epsilonEqual(vertex.color, glm::vec4(0.5f, 0.25f, 0.0f, alpha), 1e-6f)))
+            << c.name << " at local y " << vertex.local.y;
+    }
+}
+
 TEST_F(DrawTest, ChildrenDrawAfterParentsAndLaterCanvasesOnTop)
 {
     rk::Canvas* top = MakeCanvas("Top", 3);
