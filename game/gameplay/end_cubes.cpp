@@ -10,11 +10,11 @@ namespace
 {
 
 // Added scale at a pulse's peak.
-constexpr float kPulseSize = 0.25f;
+constexpr float kWavePulseSize = 0.25f;
 // Seconds of one pulse.
-constexpr float kPulseSeconds = 0.25f;
+constexpr float kWavePulseSeconds = 0.25f;
 // Pulse swings.
-constexpr int kPulseVibrato = 3;
+constexpr int kWavePulseVibrato = 3;
 // Cubes per group of the wave.
 constexpr std::size_t kGroupSize = 5;
 // Game seconds between two groups.
@@ -42,8 +42,8 @@ rk::Routine end_cubes::PulseWave()
     for (std::size_t i = 0; i < Cubes.size(); ++i)
     {
         if (Cubes[i])
-            rk::TransformTweens::PunchScale(Cubes[i].Get(), glm::vec3(kPulseSize), kPulseSeconds,
-                                            kPulseVibrato, 1.f);
+            rk::TransformTweens::PunchScale(Cubes[i].Get(), glm::vec3(kWavePulseSize), kWavePulseSeconds,
+                                            kWavePulseVibrato, 1.f);
         if (i % kGroupSize == 0)
             co_await rk::WaitForSeconds{kGroupDelay};
     }

@@ -25,12 +25,6 @@ namespace QuorvelSDKSlim
 namespace
 {
 const std::string k_FormatPlaceholder = "{0}";
-
-bool UseDummyAdsOnDevice()
-{
-    const AdsMediation* mediation = AdsMediation::Loaded();
-    return mediation && mediation->UseDummyAdsOnDevice();
-}
 } // namespace
 
 void AdsDebugButtons::DescribeFields(rk::Fields<AdsDebugButtons>& f)
@@ -96,7 +90,7 @@ void AdsDebugButtons::OnEnable()
 std::string AdsDebugButtons::DummyAdsLabel() const
 {
     std::string label = m_ForceDummyAdsFormat;
-    const std::string value = UseDummyAdsOnDevice() ? "True" : "False";
+    const std::string value = AdsMediation::LoadedUsesDummyAds() ? "True" : "False";
     for (std::size_t at = label.find(k_FormatPlaceholder); at != std::string::npos;
          at = label.find(k_FormatPlaceholder, at + value.size()))
         label.replace(at, k_FormatPlaceholder.size(), value);

@@ -429,8 +429,7 @@ bool AdsManagerBase::CanRequest(bool i_IsFormatRemotelyEnabled) const
 
 bool AdsManagerBase::UseDummyAds()
 {
-    const AdsMediation* settings = AdsMediation::Loaded();
-    return settings && settings->UseDummyAdsOnDevice();
+    return AdsMediation::LoadedUsesDummyAds();
 }
 
 StorageManagerBase* AdsManagerBase::Storage()

@@ -119,4 +119,10 @@ AdsMediation* AdsMediation::Loaded()
     return config ? &config->AdsMediation : nullptr;
 }
 
+bool AdsMediation::LoadedUsesDummyAds()
+{
+    const AdsMediation* mediation = Loaded();
+    return mediation && mediation->UseDummyAdsOnDevice();
+}
+
 } // namespace QuorvelSDKSlim

@@ -62,6 +62,8 @@ public:
     static FirebaseRemoteConfigBase& RemoteConfig();
     // The configuration asset's record, or null when the game has no configuration.
     static AdsMediation* Loaded();
+    // Whether the loaded configuration's record asks for dummy ads (false without a configuration).
+    static bool LoadedUsesDummyAds();
 
     // The record's serialised fields.
     template <class T>

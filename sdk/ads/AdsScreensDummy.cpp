@@ -13,15 +13,6 @@
 namespace QuorvelSDKSlim
 {
 
-namespace
-{
-bool UseDummyAdsOnDevice()
-{
-    const AdsMediation* mediation = AdsMediation::Loaded();
-    return mediation && mediation->UseDummyAdsOnDevice();
-}
-} // namespace
-
 void AdsScreensDummy::DescribeFields(rk::Fields<AdsScreensDummy>& f)
 {
     f("InterstitialScreen", &AdsScreensDummy::InterstitialScreen)("RewardVideoScreen",
@@ -34,12 +25,12 @@ void AdsScreensDummy::DescribeFields(rk::Fields<AdsScreensDummy>& f)
 
 bool AdsScreensDummy::m_IsAdsScreensDummyEnabled() const
 {
-    return m_IsAdsScreensDummyEnabledEditor || UseDummyAdsOnDevice();
+    return m_IsAdsScreensDummyEnabledEditor || AdsMediation::LoadedUsesDummyAds();
 }
 
 void AdsScreensDummy::Awake()
 {
-    m_OriginalUseDummyAdsOnDeviceValue = UseDummyAdsOnDevice();
+    m_OriginalUseDummyAdsOnDeviceValue = AdsMediation::LoadedUsesDummyAds();
     AdsMediation::OnUseDummyAdsOnDeviceFromTestSuiteChangeEvent.Subscribe(
         this, &AdsScreensDummy::onUseDummyAdsOnDeviceFromTestSuiteChangeEvent);
     Register();

@@ -21,7 +21,7 @@ namespace rk
 namespace
 {
 
-const glm::vec2 kViewport{540.0f, 960.0f};
+const glm::vec2 kLabelViewport{540.0f, 960.0f};
 
 // Screen bounds of every 2D vertex a queue holds.
 struct Bounds
@@ -63,7 +63,7 @@ protected:
     Bounds DrawnBounds(const CameraView* camera = nullptr)
     {
         m_Queue = RenderQueue(s_Font);
-        m_Label->Draw(m_Queue, kViewport, camera);
+        m_Label->Draw(m_Queue, kLabelViewport, camera);
         EXPECT_FALSE(m_Queue.UiVertices().empty());
         return BoundsOf(m_Queue);
     }
@@ -78,7 +78,7 @@ protected:
 TEST_F(TextLabelTest, ScreenAnchorIsAFractionOfTheViewportFromTheBottomLeft)
 {
     m_Label->screenPosition = {0.25f, 0.9f};
-    EXPECT_EQ(m_Label->AnchorPixel(kViewport, nullptr), glm::vec2(135.0f, 864.0f));
+    EXPECT_EQ(m_Label->AnchorPixel(kLabelViewport, nullptr), glm::vec2(135.0f, 864.0f));
 }
 
 TEST_F(TextLabelTest, WorldAnchorFollowsTheObjectThroughTheCamera)
@@ -87,15 +87,15 @@ TEST_F(TextLabelTest, WorldAnchorFollowsTheObjectThroughTheCamera)
     m_Label->anchor = TextLabel::Anchor::World;
     m_Label->worldOffset = {0, 1, 0};
     m_Object->transform()->SetPosition({2, 0, 0});
-    const auto pixel = m_Label->AnchorPixel(kViewport, &camera);
+    const auto pixel = m_Label->AnchorPixel(kLabelViewport, &camera);
     ASSERT_TRUE(pixel.has_value());
-    EXPECT_EQ(*pixel, glm::vec2(camera.WorldToScreen({2, 1, 0}, kViewport)));
+    EXPECT_EQ(*pixel, glm::vec2(camera.WorldToScreen({2, 1, 0}, kLabelViewport)));
 
     m_Object->transform()->SetPosition({0, 0, -20});
-    EXPECT_FALSE(m_Label->AnchorPixel(kViewport, &camera).has_value()) << "behind the eye";
-    EXPECT_FALSE(m_Label->AnchorPixel(kViewport, nullptr).has_value()) << "no camera to project through";
+    EXPECT_FALSE(m_Label->AnchorPixel(kLabelViewport, &camera).has_value()) << "behind the eye";
+    EXPECT_FALSE(m_Label->AnchorPixel(kLabelViewport, nullptr).has_value()) << "no camera to project through";
     m_Queue = RenderQueue(s_Font);
-    m_Label->Draw(m_Queue, kViewport, nullptr);
+    m_Label->Draw(m_Queue, kLabelViewport, nullptr);
     EXPECT_TRUE(m_Queue.UiVertices().empty());
 }
 
@@ -116,7 +116,7 @@ TEST_P(TextLabelAlignment, TheNamedSideOfTheTextSitsOnTheAnchor)
     const AlignmentCase& c = GetParam();
     m_Label->alignment = c.horizontal;
     m_Label->verticalAlignment = c.vertical;
-    const glm::vec2 anchor = kViewport * 0.5f;
+    const glm::vec2 anchor = kLabelViewport * 0.5f;
     const Bounds bounds = DrawnBounds();
     const float width = s_Font->Measure(m_Label->text, m_Label->fontSize);
     const float margin = 8.0f;
@@ -180,7 +180,7 @@ TEST_F(TextLabelTest, EmptyTextDrawsNothing)
 {
     m_Label->text.clear();
     m_Queue = RenderQueue(s_Font);
-    m_Label->Draw(m_Queue, kViewport, nullptr);
+    m_Label->Draw(m_Queue, kLabelViewport, nullptr);
     EXPECT_TRUE(m_Queue.UiVertices().empty());
 }
 
