@@ -101,8 +101,10 @@ TextureId UiSystem::AtlasFor(RenderSystem& renderSystem)
     if (m_AtlasOwner != &renderSystem)
     {
         IRenderer& renderer = renderSystem.Renderer();
-        // A renderer that never reads the atlas gets a texture id without the atlas being drawn.
-        m_Atlas = renderer.CreateTexture(renderer.ReadsImages() ? UiSprites::Instance().Atlas() : Image());
+        // A renderer that never reads the atlas gets a texture id without the atlas being drawn. Both
+        // branches are lvalues: a temporary in either would make the other a copy of the 4 MiB atlas.
+        const Image nothing;
+        m_Atlas = renderer.CreateTexture(renderer.ReadsImages() ? UiSprites::Instance().Atlas() : nothing);
         m_AtlasOwner = &renderSystem;
     }
     return m_Atlas;

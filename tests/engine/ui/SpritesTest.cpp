@@ -1,10 +1,15 @@
 #include "engine/ui/UiSprites.h"
 
+#include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
+
 #include <gtest/gtest.h>
 
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -51,6 +56,51 @@ CellSummary Summarise(const rk::Image& atlas, const glm::vec4& uv)
     if (summary.covered > 0)
         summary.meanColour /= static_cast<float>(summary.covered);
     return summary;
+}
+
+// A renderer that keeps where the images it was handed lay, and how big they were.
+class ImageRecordingRenderer : public rk::IRenderer
+{
+public:
+    explicit ImageRecordingRenderer(bool readsImages) : m_ReadsImages(readsImages) {}
+
+    void Render(const rk::RenderQueue&, const glm::ivec2&) override {}
+    rk::TextureId CreateTexture(const rk::Image& image) override
+    {
+        handed.push_back({&image, image.Width()});
+        return rk::kFontTexture + static_cast<rk::TextureId>(handed.size());
+    }
+    void DestroyTexture(rk::TextureId) override {}
+    std::optional<rk::Image> ReadPixels() const override { return std::nullopt; }
+    const rk::FrameStats& LastFrameStats() const override { return m_Stats; }
+    bool ReadsImages() const override { return m_ReadsImages; }
+
+    // Each image handed to CreateTexture, and its width then.
+    std::vector<std::pair<const rk::Image*, int>> handed;
+
+private:
+    bool m_ReadsImages;
+    rk::FrameStats m_Stats;
+};
+
+// The UI uploads the process's atlas itself, not a copy of its 4 MiB, and only to a renderer that reads it.
+TEST(UiSprites, TheAtlasIsHandedToTheRendererWithoutACopy)
+{
+    for (const bool readsImages : {true, false})
+    {
+        rk::World world;
+        auto recorder = std::make_unique<ImageRecordingRenderer>(readsImages);
+        ImageRecordingRenderer& renderer = *recorder;
+        world.AddSystem(std::make_unique<rk::RenderSystem>(world, std::move(recorder), nullptr));
+        rk::UiSystem::Of(world);
+        world.RunFrame(1.0f / 60.0f);
+        world.RunFrame(1.0f / 60.0f);
+        ASSERT_EQ(renderer.handed.size(), 1u) << "one upload for the run";
+        if (readsImages)
+            EXPECT_EQ(renderer.handed[0].first, &rk::UiSprites::Instance().Atlas());
+        else
+            EXPECT_EQ(renderer.handed[0].second, 0) << "an empty image";
+    }
 }
 
 TEST(UiSprites, EveryNamedSpriteHasItsOwnCellInsideTheAtlas)
