@@ -54,7 +54,8 @@ endfunction()
 
 # In optimised trees a test's own code compiles at RK_TEST_OPTIMIZATION while the libraries under test keep the
 # build type's flags: the cases and gtest's macro expansions were three fifths of a clean release build, and
-# most of that was the optimiser working on code that runs once per case.
+# most of that was the optimiser working on code that runs once per case. -O0, not -O1: clang's -O1 costs
+# nearly what -O3 does, while the release suite takes only about a fifth more CPU time at -O0.
 function(rk_test_code_optimization target)
   if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$" AND RK_TEST_OPTIMIZATION)
     target_compile_options(${target} PRIVATE ${RK_TEST_OPTIMIZATION})
