@@ -6,8 +6,8 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace rk
 {
@@ -55,6 +55,25 @@ char32_t NextCodepoint(std::string_view text, std::size_t& i)
     return result;
 }
 
+// Larger than any font the game would ship; such a file is refused rather than read into memory.
+constexpr std::uintmax_t kMaxFontBytes = 64u << 20;
+
+// The whole file in one read (a stream iterator copies the font's 700 KB a character at a time); empty when
+// it is no regular file, is too large or cannot be read.
+std::vector<unsigned char> ReadBytes(const std::string& path)
+{
+    std::error_code error;
+    const std::uintmax_t size =
+        std::filesystem::is_regular_file(path, error) ? std::filesystem::file_size(path, error) : 0;
+    if (error || size == 0 || size > kMaxFontBytes)
+        return {};
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+        return {};
+    return bytes;
+}
+
 struct RawGlyph
 {
     char32_t codepoint;
@@ -72,9 +91,8 @@ struct RawGlyph
 std::shared_ptr<Font> Font::Load(const std::string& path, float bakeSize,
                                  const std::filesystem::path& cacheFolder)
 {
-    std::ifstream file(path, std::ios::binary);
     std::shared_ptr<Font> font(new Font());
-    font->m_FileData.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    font->m_FileData = ReadBytes(path);
     font->m_Info = std::make_unique<stbtt_fontinfo>();
     if (font->m_FileData.empty() || stbtt_InitFont(font->m_Info.get(), font->m_FileData.data(), 0) == 0)
     {

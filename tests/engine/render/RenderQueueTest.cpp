@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace rk
 {
 namespace
@@ -175,6 +178,19 @@ TEST(NullRenderer, CountsSubmissionsAndHasNoPixels)
 TEST(Font, MissingFileIsReportedAsNull)
 {
     EXPECT_EQ(Font::Load("/nonexistent/font.ttf"), nullptr);
+}
+
+// Whatever the path holds instead of a font, the load says so with a null font instead of reading garbage.
+TEST(Font, APathThatHoldsNoFontIsReportedAsNull)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "rk-font-test";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "empty.ttf", std::ios::trunc);
+    std::ofstream(folder / "text.ttf", std::ios::trunc) << "not a TrueType font";
+    for (const char* name : {"", "empty.ttf", "text.ttf"})
+        EXPECT_EQ(Font::Load((folder / name).string(), 48.0f, {}), nullptr) << "'" << name << "'";
+    std::filesystem::remove_all(folder);
+    EXPECT_NE(Font::Load(Font::kDefaultPath, 48.0f, {}), nullptr) << "while the real font loads";
 }
 
 } // namespace
