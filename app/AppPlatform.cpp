@@ -34,10 +34,15 @@ double NowSeconds()
 // Where the game keeps what it can make again, such as the baked font; empty when there is no home.
 std::filesystem::path CacheFolder()
 {
+#ifdef __EMSCRIPTEN__
+    // The page's cache folder is baked by the build and packed with the module (web/CMakeLists.txt).
+    return "/cache";
+#else
     if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
         return std::filesystem::path(xdg) / "relaykick";
     const char* home = std::getenv("HOME");
     return home && *home ? std::filesystem::path(home) / ".cache" / "relaykick" : std::filesystem::path();
+#endif
 }
 } // namespace
 

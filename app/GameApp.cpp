@@ -29,6 +29,8 @@
 #include <iostream>
 
 #ifdef __EMSCRIPTEN__
+#include "web/StartWarmUp.h"
+
 #include <emscripten.h>
 #endif
 
@@ -250,7 +252,12 @@ bool GameApp::LoadStartScene()
 {
     try
     {
+#ifdef __EMSCRIPTEN__
+        // No thread reads ahead on a page: the check runs in the frames the loading scene waits anyway.
+        StartWarmUp::Queue(*m_World);
+#else
         rk::Resources::CheckAll();
+#endif
         const StartScene start = ResolveScene(m_Options.scene);
         const std::string fileName = start.file.string();
         rk::SceneManager::Of(*m_World).Activate(rk::AssetDocument::LoadFile(start.file, fileName),
@@ -277,6 +284,8 @@ void GameApp::RunFrames()
             {
                 emscripten_cancel_main_loop();
                 app.PrintSummary();
+                // Names a failed load, which stops the page's run as it stops a native one.
+                static_cast<void>(app.Outcome());
                 return;
             }
             app.RunOneFrame();

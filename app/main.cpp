@@ -21,7 +21,13 @@ int main(int argc, char** argv)
     // closed the store by then.
     try
     {
+#ifdef __EMSCRIPTEN__
+        // The browser's loop runs the frames after main has given the page back, and leaving main runs
+        // the destructors of its frames: the run lives on the heap for as long as the page.
+        return (new GameApp(std::move(options)))->Run();
+#else
         return GameApp(std::move(options)).Run();
+#endif
     }
     catch (const std::exception& error)
     {

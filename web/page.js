@@ -3,6 +3,13 @@
 (function () {
   'use strict';
 
+  // The module's code starts compiling at once, while the page checks for WebGL 2 and the module's script
+  // and packed assets arrive: compiling needs nothing from the script, only instantiating does.
+  var kModuleCode = 'relaykick.wasm';
+  var compiling = WebAssembly.compileStreaming ? WebAssembly.compileStreaming(fetch(kModuleCode))
+                                               : Promise.reject(new Error('no streaming compile'));
+  compiling.catch(function () {});
+
   var canvas = document.getElementById('canvas');
   var loading = document.getElementById('loading');
   var fill = document.getElementById('loading-fill');
@@ -43,6 +50,20 @@
     if (match && Number(match[2]) > 0) setProgress(0.2 + 0.75 * Number(match[1]) / Number(match[2]), 'Loading…');
   }
 
+  // Hands the module its compiled code; a server that does not send the code as application/wasm is only
+  // slower (the bytes are compiled once they have all arrived).
+  function instantiateWasm(imports, receive) {
+    compiling
+        .catch(function () {
+          return fetch(kModuleCode).then(function (response) { return response.arrayBuffer(); }).then(WebAssembly.compile);
+        })
+        .then(function (code) {
+          return WebAssembly.instantiate(code, imports).then(function (instance) { receive(instance, code); });
+        })
+        .catch(function (error) { showMessage('Relay Kick could not be started (' + error + '). Reload the page to play again.'); });
+    return {};
+  }
+
   // Browsers keep audio suspended until a tap; a drag is not one, so every lift tries again.
   function wakeAudio() {
     var sdl = window.Module && window.Module.SDL2;
@@ -59,6 +80,7 @@
     canvas: canvas,
     arguments: ['--data-dir', '/data'],
     setStatus: onStatus,
+    instantiateWasm: instantiateWasm,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
     onRuntimeInitialized: function () {

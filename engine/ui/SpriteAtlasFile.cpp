@@ -77,6 +77,11 @@ bool SpriteAtlasFile::Write(const std::filesystem::path& folder, std::uint64_t k
 
 std::uint64_t SpriteAtlasFile::ProgramKey()
 {
+#ifdef __EMSCRIPTEN__
+    // A page has no program file to date; its cache folder is packed with its module by the build that
+    // painted the atlas in it, so one fixed key is this build's.
+    return 1;
+#else
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     const auto size = error ? 0 : std::filesystem::file_size(program, error);
@@ -87,6 +92,7 @@ std::uint64_t SpriteAtlasFile::ProgramKey()
     const auto ticks = static_cast<std::uint64_t>(modified.time_since_epoch().count());
     // Mixed so that neither a size nor a time alone can make another build's key.
     return (ticks * 1099511628211ull) ^ (static_cast<std::uint64_t>(size) + 0x9e3779b97f4a7c15ull);
+#endif
 }
 
 } // namespace rk
