@@ -94,7 +94,15 @@ TEST(UrlOpenerTest, OptionsAndOtherSchemesNeverReachTheOpener)
     for (const std::string url : {"--help", "-x https://example.org", "javascript:alert(1)", "ftp://host/x",
                                   "", "relative/path", " https://example.org"})
         EXPECT_FALSE(rk::Application::OpenWithDesktop(url)) << url;
-    EXPECT_TRUE(opener.Runs(1).empty());
+    // An address that opens, sent last: once its opener has run and ended, one started before it would
+    // have run too.
+    const std::string last = "https://example.org/last";
+    ASSERT_TRUE(rk::Application::OpenWithDesktop(last));
+    const std::vector<std::string> runs = opener.Runs(1);
+    ASSERT_EQ(runs.size(), 1u);
+    const std::string pid = runs.front().substr(0, runs.front().find(' '));
+    EXPECT_TRUE(IsReaped(pid)) << "opener " << runs.front() << " is left as a zombie";
+    EXPECT_EQ(opener.Runs(1), std::vector<std::string>{pid + " " + last});
 }
 
 } // namespace
