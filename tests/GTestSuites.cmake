@@ -6,7 +6,9 @@
 set(RK_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_FILE})
 
 # rk_suite_tests(<target> <folder> <serial>): registers <target>'s suites with ctest, each run in <folder>,
-# alone when <serial> is true.
+# alone when <serial> is true. A test folder whose cases take long (a game scene, the game executable) gives
+# its target the property RK_MS_PER_CASE, a rough sanitizer-build figure, so that its suites start first
+# in a run without timings of an earlier one.
 function(rk_suite_tests target folder serial)
   set(base ${CMAKE_CURRENT_BINARY_DIR}/${target})
   set(tests_file ${base}_suites.cmake)
@@ -20,7 +22,8 @@ function(rk_suite_tests target folder serial)
     "   NOT [==[${tests_file}]==] IS_NEWER_THAN [==[${RK_SUITES_SCRIPT}]==] OR\n"
     "   NOT [==[${tests_file}]==] IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\")\n"
     "  include([==[${RK_SUITES_SCRIPT}]==])\n"
-    "  rk_write_suite_tests(\"\${exe}\" [==[${folder}]==] ${serial} [==[${tests_file}]==])\n"
+    "  rk_write_suite_tests(\"\${exe}\" [==[${folder}]==] ${serial} \"$<TARGET_PROPERTY:${target},RK_MS_PER_CASE>\"\n"
+    "                       [==[${tests_file}]==])\n"
     "endif()\n"
     "include([==[${tests_file}]==])\n")
   file(GENERATE OUTPUT ${base}_include.cmake CONTENT "${content}")
@@ -58,10 +61,13 @@ function(rk_list_suites exe folder out)
   set(${out} ${suites} PARENT_SCOPE)
 endfunction()
 
-# Writes `file`: each suite of `exe` as one test run in `folder`. A suite's case count is its first cost
-# guess, so the big suites start first in a run without timings of an earlier one.
-function(rk_write_suite_tests exe folder serial file)
+# Writes `file`: each suite of `exe` as one test run in `folder`, its first cost guess its case count times
+# `ms_per_case` (50 when empty).
+function(rk_write_suite_tests exe folder serial ms_per_case file)
   rk_list_suites("${exe}" "${folder}" suites)
+  if(NOT ms_per_case)
+    set(ms_per_case 50)
+  endif()
   # Skipped only when no case passed and none failed: the summary ends with the list of skipped cases.
   set(nl "\n")
   set(skipped "\\[  PASSED  \\] 0 tests\\.${nl}\\[  SKIPPED \\] [0-9]+ tests?, listed below:${nl}")
@@ -71,10 +77,11 @@ function(rk_write_suite_tests exe folder serial file)
     string(REPLACE " " ";" entry "${entry}")
     list(GET entry 0 name)
     list(GET entry 1 cases)
+    math(EXPR cost "${cases} * ${ms_per_case}")
     string(APPEND text
       "add_test([==[${name}]==] [==[${exe}]==] [==[--gtest_filter=${name}.*]==])\n"
       "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${folder}]==] RUN_SERIAL ${serial}"
-      " COST ${cases} ENVIRONMENT SDL_VIDEODRIVER=offscreen ENVIRONMENT_MODIFICATION SDL_AUDIODRIVER=set:dummy"
+      " COST ${cost} ENVIRONMENT SDL_VIDEODRIVER=offscreen ENVIRONMENT_MODIFICATION SDL_AUDIODRIVER=set:dummy"
       " SKIP_REGULAR_EXPRESSION [==[${skipped}]==])\n")
   endforeach()
   file(WRITE "${file}" "${text}")
