@@ -12,7 +12,8 @@ namespace
 {
 
 constexpr char kSpriteMagic[4] = {'R', 'K', 'S', 'A'};
-constexpr std::uint32_t kSpriteFormat = 1;
+// 2: the atlas is as high as its cells, no longer square.
+constexpr std::uint32_t kSpriteFormat = 2;
 
 // What must match for a file to be read.
 struct SpriteHeader
@@ -20,23 +21,25 @@ struct SpriteHeader
     char magic[4];
     std::uint32_t format;
     std::uint64_t key;
-    std::int32_t side;
+    std::int32_t width;
+    std::int32_t height;
 };
 
-SpriteHeader SpriteHeaderFor(std::uint64_t key, int side)
+SpriteHeader SpriteHeaderFor(std::uint64_t key, glm::ivec2 size)
 {
     SpriteHeader header{};
     std::memcpy(header.magic, kSpriteMagic, sizeof(kSpriteMagic));
     header.format = kSpriteFormat;
     header.key = key;
-    header.side = side;
+    header.width = size.x;
+    header.height = size.y;
     return header;
 }
 
 bool SameHeader(const SpriteHeader& a, const SpriteHeader& b)
 {
     return std::memcmp(a.magic, b.magic, sizeof(a.magic)) == 0 && a.format == b.format && a.key == b.key &&
-           a.side == b.side;
+           a.width == b.width && a.height == b.height;
 }
 
 } // namespace
@@ -46,14 +49,15 @@ std::filesystem::path SpriteAtlasFile::PathIn(const std::filesystem::path& folde
     return folder / "ui-sprites.atlas";
 }
 
-std::optional<Image> SpriteAtlasFile::Read(const std::filesystem::path& folder, std::uint64_t key, int side)
+std::optional<Image> SpriteAtlasFile::Read(const std::filesystem::path& folder, std::uint64_t key,
+                                           glm::ivec2 size)
 {
     std::ifstream in(PathIn(folder), std::ios::binary);
     SpriteHeader header{};
-    const SpriteHeader expected = SpriteHeaderFor(key, side);
+    const SpriteHeader expected = SpriteHeaderFor(key, size);
     if (key == 0 || !in || !CacheFile::Get(in, header) || !SameHeader(header, expected))
         return std::nullopt;
-    Image atlas(side, side);
+    Image atlas(size.x, size.y);
     std::vector<std::uint8_t>& bytes = atlas.MutableBytes();
     // A file cut short or with bytes after the atlas is not the atlas that was written.
     if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())) ||
@@ -64,12 +68,12 @@ std::optional<Image> SpriteAtlasFile::Read(const std::filesystem::path& folder, 
 
 bool SpriteAtlasFile::Write(const std::filesystem::path& folder, std::uint64_t key, const Image& atlas)
 {
-    if (key == 0 || atlas.Empty() || atlas.Width() != atlas.Height())
+    if (key == 0 || atlas.Empty())
         return false;
     return CacheFile::Write(PathIn(folder),
                             [&](std::ostream& out)
                             {
-                                CacheFile::Put(out, SpriteHeaderFor(key, atlas.Width()));
+                                CacheFile::Put(out, SpriteHeaderFor(key, {atlas.Width(), atlas.Height()}));
                                 out.write(reinterpret_cast<const char*>(atlas.Bytes().data()),
                                           static_cast<std::streamsize>(atlas.Bytes().size()));
                             });

@@ -3,6 +3,8 @@
 
 #include "engine/render/Image.h"
 
+#include <glm/vec2.hpp>
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -17,9 +19,9 @@ class SpriteAtlasFile
 public:
     // The file in `folder`.
     static std::filesystem::path PathIn(const std::filesystem::path& folder);
-    // The `side` x `side` atlas kept in `folder` under `key`; nothing when there is none, it is damaged or
-    // it was written under another key.
-    static std::optional<Image> Read(const std::filesystem::path& folder, std::uint64_t key, int side);
+    // The atlas of `size` (width, height) kept in `folder` under `key`; nothing when there is none, it is
+    // damaged, of another size or was written under another key.
+    static std::optional<Image> Read(const std::filesystem::path& folder, std::uint64_t key, glm::ivec2 size);
     // Keeps `atlas` in `folder` under `key`, creating the folder; false when it cannot.
     static bool Write(const std::filesystem::path& folder, std::uint64_t key, const Image& atlas);
     // A key for the running program's build: the size and modification time of its executable; 0 when they

@@ -31,6 +31,9 @@ constexpr vec4 kShade{0.72f, 0.72f, 0.74f, 1.0f};
 constexpr vec4 kInk{0.09f, 0.11f, 0.24f, 1.0f};
 // Margin kept free around every shape so mipmaps do not bleed between cells.
 constexpr float kMargin = 3.0f;
+// From one cell's corner to the next one's, and how many cells fit across the atlas.
+constexpr int kCellPitch = UiSprites::kCellSize + UiSprites::kCellGap;
+constexpr int kCellsPerRow = (UiSprites::kAtlasWidth - UiSprites::kCellGap) / kCellPitch;
 // Nine-slice borders as a fraction of a cell, and the canvas units they are drawn at.
 constexpr float kPanelBorder = 0.375f;
 constexpr float kPanelBorderUnits = 60.0f;
@@ -374,10 +377,6 @@ const UiSprites& UiSprites::Instance()
 
 UiSprites::UiSprites()
 {
-    const glm::ivec2 whiteCell = NextCell();
-    m_Paintings.push_back({whiteCell, DrawWhite});
-    // Sampling well inside the block keeps filtered neighbours out of plain shapes.
-    m_WhiteUv = CellUv(whiteCell, 16.0f);
     const struct
     {
         const char* name;
@@ -407,6 +406,13 @@ UiSprites::UiSprites()
         {"Track", kPillBorder, kPillBorderUnits, DrawTrack},
         {"StarOutline", 0.0f, 0.0f, DrawStarOutline},
     };
+    // The white block and a cell per sprite, row by row, with a gap under the last row.
+    const int rows = (1 + static_cast<int>(std::size(sprites)) + kCellsPerRow - 1) / kCellsPerRow;
+    m_AtlasHeight = kCellGap + rows * kCellPitch;
+    const glm::ivec2 whiteCell = NextCell();
+    m_Paintings.push_back({whiteCell, DrawWhite});
+    // Sampling well inside the block keeps filtered neighbours out of plain shapes.
+    m_WhiteUv = CellUv(whiteCell, 16.0f);
     for (const auto& sprite : sprites)
     {
         const glm::ivec2 origin = NextCell();
@@ -434,7 +440,7 @@ void UiSprites::ReadOrPaint() const
         Paint();
         return;
     }
-    if (std::optional<Image> kept = SpriteAtlasFile::Read(folder, key, kAtlasSize))
+    if (std::optional<Image> kept = SpriteAtlasFile::Read(folder, key, {kAtlasWidth, m_AtlasHeight}))
     {
         m_Atlas = std::move(*kept);
         return;
@@ -447,7 +453,7 @@ void UiSprites::ReadOrPaint() const
 void UiSprites::Paint() const
 {
     // Transparent pixels are white, so filtering at shape edges never darkens the tinted sprites.
-    m_Atlas = Image(kAtlasSize, kAtlasSize, glm::u8vec4(255, 255, 255, 0));
+    m_Atlas = Image(kAtlasWidth, m_AtlasHeight, glm::u8vec4(255, 255, 255, 0));
     for (const Painting& painting : m_Paintings)
     {
         SpriteCell cell(m_Atlas, painting.origin, kCellSize);
@@ -465,17 +471,15 @@ const UiSprites::Sprite* UiSprites::Find(std::string_view name) const
 
 glm::ivec2 UiSprites::NextCell()
 {
-    constexpr int kPitch = kCellSize + kCellGap;
-    constexpr int kPerRow = (kAtlasSize - kCellGap) / kPitch;
     const glm::ivec2 origin =
-        glm::ivec2(kCellGap) + glm::ivec2(m_NextCell % kPerRow, m_NextCell / kPerRow) * kPitch;
+        glm::ivec2(kCellGap) + glm::ivec2(m_NextCell % kCellsPerRow, m_NextCell / kCellsPerRow) * kCellPitch;
     ++m_NextCell;
     return origin;
 }
 
-glm::vec4 UiSprites::CellUv(glm::ivec2 origin, float inset)
+glm::vec4 UiSprites::CellUv(glm::ivec2 origin, float inset) const
 {
-    const float atlas = static_cast<float>(kAtlasSize);
+    const glm::vec2 atlas(static_cast<float>(kAtlasWidth), static_cast<float>(m_AtlasHeight));
     const glm::vec2 min = (glm::vec2(origin) + inset) / atlas;
     const glm::vec2 max = (glm::vec2(origin) + static_cast<float>(kCellSize) - inset) / atlas;
     return {min.x, min.y, max.x, max.y};

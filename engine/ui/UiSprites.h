@@ -39,8 +39,8 @@ public:
         float borderUnits = 0.0f;
     };
 
-    // Atlas width and height in pixels.
-    static constexpr int kAtlasSize = 1024;
+    // Atlas width in pixels; it is as high as its rows of cells (AtlasHeight).
+    static constexpr int kAtlasWidth = 1024;
     // Side of one sprite cell in pixels.
     static constexpr int kCellSize = 128;
     // Transparent pixels between neighbouring cells: filtering at a sampled edge, even from the smaller
@@ -63,12 +63,14 @@ public:
     const std::vector<Sprite>& All() const { return m_Sprites; }
     // Texture rectangle inside the white block, for plain shapes.
     glm::vec4 WhiteUv() const { return m_WhiteUv; }
+    // Atlas height in pixels: the rows of cells and the gaps around them, no more (every pixel is uploaded).
+    int AtlasHeight() const { return m_AtlasHeight; }
 
 private:
     // Reserves the next free cell; returns its top-left pixel.
     glm::ivec2 NextCell();
     // Texture rectangle of the cell at `origin`, shrunk by `inset` pixels on every side.
-    static glm::vec4 CellUv(glm::ivec2 origin, float inset = 0.0f);
+    glm::vec4 CellUv(glm::ivec2 origin, float inset = 0.0f) const;
     // Draws every laid-out cell into a fresh atlas.
     void Paint() const;
     // Reads the atlas kept by this build, or paints it and keeps it.
@@ -95,6 +97,8 @@ private:
     glm::vec4 m_WhiteUv{0.0f};
     // Index of the next free cell, row by row.
     int m_NextCell = 0;
+    // Height of the atlas in pixels.
+    int m_AtlasHeight = 0;
 };
 
 } // namespace rk

@@ -16,7 +16,8 @@ namespace
 {
 
 constexpr std::uint64_t kKey = 0x1234abcd5678ef01ull;
-constexpr int kSide = 8;
+// Not square, so that a width read as a height shows.
+constexpr glm::ivec2 kSize{8, 5};
 
 class SpriteAtlasFileTest : public testing::Test
 {
@@ -37,9 +38,9 @@ protected:
 
     static rk::Image Pattern()
     {
-        rk::Image image(kSide, kSide);
-        for (int i = 0; i < kSide * kSide; ++i)
-            image.SetPixel(i % kSide, i / kSide, glm::u8vec4(i, 255 - i, i * 3, 128 + i));
+        rk::Image image(kSize.x, kSize.y);
+        for (int i = 0; i < kSize.x * kSize.y; ++i)
+            image.SetPixel(i % kSize.x, i / kSize.x, glm::u8vec4(i, 255 - i, i * 3, 128 + i));
         return image;
     }
 
@@ -61,9 +62,9 @@ protected:
 
 TEST_F(SpriteAtlasFileTest, AWrittenAtlasReadsBackUnchanged)
 {
-    EXPECT_FALSE(rk::SpriteAtlasFile::Read(m_Folder, kKey, kSide).has_value()) << "nothing kept yet";
+    EXPECT_FALSE(rk::SpriteAtlasFile::Read(m_Folder, kKey, kSize).has_value()) << "nothing kept yet";
     ASSERT_TRUE(rk::SpriteAtlasFile::Write(m_Folder, kKey, Pattern()));
-    const std::optional<rk::Image> read = rk::SpriteAtlasFile::Read(m_Folder, kKey, kSide);
+    const std::optional<rk::Image> read = rk::SpriteAtlasFile::Read(m_Folder, kKey, kSize);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->Bytes(), Pattern().Bytes());
 }
@@ -73,7 +74,7 @@ struct UnreadableCase
     const char* what;
     std::function<std::string(const std::string& written)> change;
     std::uint64_t key = kKey;
-    int side = kSide;
+    glm::ivec2 size = kSize;
 };
 
 TEST_F(SpriteAtlasFileTest, AFileThatDoesNotFitIsNotRead)
@@ -84,7 +85,9 @@ TEST_F(SpriteAtlasFileTest, AFileThatDoesNotFitIsNotRead)
     const std::vector<UnreadableCase> cases = {
         {"another build's key", same, kKey + 1},
         {"no key", same, 0},
-        {"another size", same, kKey, kSide * 2},
+        {"another height", same, kKey, {kSize.x, kSize.y * 2}},
+        {"another width", same, kKey, {kSize.x * 2, kSize.y}},
+        {"width and height swapped", same, kKey, {kSize.y, kSize.x}},
         {"empty", [](const std::string&) { return std::string(); }},
         {"cut in the header", [](const std::string& b) { return b.substr(0, 10); }},
         {"cut in the pixels", [](const std::string& b) { return b.substr(0, b.size() - 1); }},
@@ -97,7 +100,7 @@ TEST_F(SpriteAtlasFileTest, AFileThatDoesNotFitIsNotRead)
     {
         SCOPED_TRACE(c.what);
         ReplaceFile(c.change(written));
-        EXPECT_FALSE(rk::SpriteAtlasFile::Read(m_Folder, c.key, c.side).has_value());
+        EXPECT_FALSE(rk::SpriteAtlasFile::Read(m_Folder, c.key, c.size).has_value());
     }
 }
 
@@ -136,8 +139,9 @@ TEST_F(SpriteAtlasFileTest, SpritesArePaintedOnceAndThenReadBackTheSame)
     // Another build paints its own sprites and keeps them under its key.
     rk::UiSprites::KeepPaintedIn(m_Folder, kKey + 1);
     EXPECT_EQ(rk::UiSprites().Atlas().Bytes(), painted.Bytes());
-    EXPECT_TRUE(rk::SpriteAtlasFile::Read(m_Folder, kKey + 1, rk::UiSprites::kAtlasSize).has_value());
-    EXPECT_FALSE(rk::SpriteAtlasFile::Read(m_Folder, kKey, rk::UiSprites::kAtlasSize).has_value());
+    const glm::ivec2 atlasSize(painted.Width(), painted.Height());
+    EXPECT_TRUE(rk::SpriteAtlasFile::Read(m_Folder, kKey + 1, atlasSize).has_value());
+    EXPECT_FALSE(rk::SpriteAtlasFile::Read(m_Folder, kKey, atlasSize).has_value());
 }
 
 TEST_F(SpriteAtlasFileTest, WithoutABuildKeyNothingIsKept)

@@ -9,6 +9,7 @@
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -115,10 +116,27 @@ TEST(UiSprites, EveryNamedSpriteHasItsOwnCellInsideTheAtlas)
         EXPECT_GE(sprite->uv.x, 0.0f);
         EXPECT_LE(sprite->uv.w, 1.0f);
         EXPECT_NEAR(sprite->uv.z - sprite->uv.x,
-                    static_cast<float>(rk::UiSprites::kCellSize) / rk::UiSprites::kAtlasSize, 1e-6f);
+                    static_cast<float>(rk::UiSprites::kCellSize) / rk::UiSprites::kAtlasWidth, 1e-6f);
+        EXPECT_NEAR(sprite->uv.w - sprite->uv.y,
+                    static_cast<float>(rk::UiSprites::kCellSize) / sprites.AtlasHeight(), 1e-6f);
     }
     EXPECT_EQ(sprites.Find("Nope"), nullptr);
     EXPECT_EQ(sprites.All().size(), std::size(kNames));
+}
+
+// Every row of the atlas is uploaded and kept: it holds its cells and the gaps that keep them apart, and
+// no empty rows below them.
+TEST(UiSprites, TheAtlasIsAsHighAsItsRowsOfCells)
+{
+    const rk::UiSprites& sprites = rk::UiSprites::Instance();
+    const rk::Image& atlas = sprites.Atlas();
+    EXPECT_EQ(atlas.Width(), rk::UiSprites::kAtlasWidth);
+    EXPECT_EQ(atlas.Height(), sprites.AtlasHeight());
+    float lowest = sprites.WhiteUv().w;
+    for (const rk::UiSprites::Sprite& sprite : sprites.All())
+        lowest = std::max(lowest, sprite.uv.w);
+    const float gapBelow = (1.0f - lowest) * static_cast<float>(atlas.Height());
+    EXPECT_NEAR(gapBelow, static_cast<float>(rk::UiSprites::kCellGap), 1e-3f) << "the last row's cells";
 }
 
 TEST(UiSprites, EverySpriteIsDrawnAndLeavesAMarginForFiltering)
@@ -148,10 +166,9 @@ TEST(UiSprites, NoSampledRectangleReachesANeighboursDrawing)
     const rk::Image& atlas = sprites.Atlas();
     for (const rk::UiSprites::Sprite& sprite : sprites.All())
     {
-        const glm::ivec2 min(
-            glm::round(glm::vec2(sprite.uv.x, sprite.uv.y) * float(rk::UiSprites::kAtlasSize)));
-        const glm::ivec2 max(
-            glm::round(glm::vec2(sprite.uv.z, sprite.uv.w) * float(rk::UiSprites::kAtlasSize)));
+        const glm::vec2 size(static_cast<float>(atlas.Width()), static_cast<float>(atlas.Height()));
+        const glm::ivec2 min(glm::round(glm::vec2(sprite.uv.x, sprite.uv.y) * size));
+        const glm::ivec2 max(glm::round(glm::vec2(sprite.uv.z, sprite.uv.w) * size));
         int drawn = 0;
         for (int y = min.y - kReach; y < max.y + kReach; ++y)
         {
