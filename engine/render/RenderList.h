@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace rk
@@ -40,6 +41,43 @@ public:
     template <class Visit>
     T* FindIf(Visit&& visit)
     {
+        return Walk(std::forward<Visit>(visit), [](T&, int) {});
+    }
+
+    // Calls `visit` on every member in joining order.
+    template <class Visit>
+    void ForEach(Visit&& visit)
+    {
+        ForEachFetchingAhead(std::forward<Visit>(visit), [](T&, int) {});
+    }
+
+    // Like ForEach, but `fetch(member, stage)` sees each member twice before its visit: at stage 0 far
+    // ahead (to have the member itself fetched), at stage 1 nearer (to fetch what it points to, by then at
+    // hand), so that a walk over members scattered in memory does not wait for each in turn.
+    template <class Visit, class Fetch>
+    void ForEachFetchingAhead(Visit&& visit, Fetch&& fetch)
+    {
+        Walk(
+            [&](T& item)
+            {
+                visit(item);
+                return false;
+            },
+            std::forward<Fetch>(fetch));
+    }
+
+    // Number of members.
+    std::size_t Size() const { return m_Slots.size(); }
+
+private:
+    // Members visited ahead of the walk by ForEachFetchingAhead's two stages.
+    static constexpr std::size_t kFetchFar = 16;
+    static constexpr std::size_t kFetchNear = 8;
+
+    // Visits members until `visit` accepts one, which it returns (null if none), fetching ahead.
+    template <class Visit, class Fetch>
+    T* Walk(Visit&& visit, Fetch&& fetch)
+    {
         // A walk nested in another must not move the slots the outer one is stepping through.
         if (m_Walks == 0)
         {
@@ -50,6 +88,8 @@ public:
         const std::size_t count = m_Items.size();
         for (std::size_t i = 0; i < count && !found; ++i)
         {
+            FetchAt(i + kFetchFar, count, 0, fetch);
+            FetchAt(i + kFetchNear, count, 1, fetch);
             if (T* item = m_Items[i]; item && visit(*item))
             {
                 found = item;
@@ -59,22 +99,16 @@ public:
         return found;
     }
 
-    // Calls `visit` on every member in joining order.
-    template <class Visit>
-    void ForEach(Visit&& visit)
+    // Calls `fetch` on the member at `index`, if there is one there among the first `count`.
+    template <class Fetch>
+    void FetchAt(std::size_t index, std::size_t count, int stage, Fetch& fetch) const
     {
-        FindIf(
-            [&](T& item)
-            {
-                visit(item);
-                return false;
-            });
+        if (index < count && m_Items[index])
+        {
+            fetch(*m_Items[index], stage);
+        }
     }
 
-    // Number of members.
-    std::size_t Size() const { return m_Slots.size(); }
-
-private:
     // Drops blanked slots, keeping the order, and renumbers the members that moved.
     void Compact()
     {

@@ -8,6 +8,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextLabel.h"
 
+#include "engine/core/Transform.h"
+
 #include <optional>
 
 namespace rk
@@ -15,19 +17,46 @@ namespace rk
 namespace
 {
 
-// Adds every live member of `renderers` to `queue`; with nothing awaiting destruction every member is live,
-// and a big crowd's renderers need not each be read for it.
-template <class T>
-void SubmitLive(RenderList<T>& renderers, RenderQueue& queue, bool destroysPending)
+// Adds every live member of `renderers` to `queue`, calling `fetch` ahead as RenderList does; with nothing
+// awaiting destruction every member is live, and a big crowd's renderers need not each be read for it.
+template <class T, class Fetch = void (*)(T&, int)>
+void SubmitLive(
+    RenderList<T>& renderers, RenderQueue& queue, bool destroysPending, Fetch fetch = [](T&, int) {})
 {
-    renderers.ForEach(
+    renderers.ForEachFetchingAhead(
         [&](T& renderer)
         {
             if (!destroysPending || RenderRegistry::IsLive(renderer))
             {
                 renderer.Submit(queue);
             }
-        });
+        },
+        fetch);
+}
+
+// Asks the processor for every cache line of `object`.
+template <class T>
+void FetchLines(const T* object)
+{
+    const auto* bytes = reinterpret_cast<const char*>(object);
+    for (std::size_t offset = 0; offset < sizeof(T); offset += 64)
+    {
+        __builtin_prefetch(bytes + offset);
+    }
+}
+
+// A crowd's mesh renderers and their transforms lie scattered over the heap: each is fetched ahead of its
+// turn, the renderer first and then the transform it points to.
+void FetchMeshRenderer(MeshRenderer& renderer, int stage)
+{
+    if (stage == 0)
+    {
+        FetchLines(&renderer);
+    }
+    else
+    {
+        FetchLines(renderer.transform());
+    }
 }
 
 } // namespace
@@ -108,7 +137,7 @@ void RenderSystem::CollectScene()
         screen.height > 0 ? static_cast<float>(screen.width) / static_cast<float>(screen.height) : 1.0f;
     m_Registry.TellCullingTargets(m_Queue.Camera(), aspect, m_Queue.Light());
     const bool destroysPending = m_World.HasPendingDestroys();
-    SubmitLive(m_Registry.Meshes(), m_Queue, destroysPending);
+    SubmitLive(m_Registry.Meshes(), m_Queue, destroysPending, FetchMeshRenderer);
     SubmitLive(m_Registry.Lines(), m_Queue, destroysPending);
     SubmitLive(m_Registry.Effects(), m_Queue, destroysPending);
 }
