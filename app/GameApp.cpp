@@ -256,7 +256,7 @@ bool GameApp::LoadStartScene()
         // No thread reads ahead on a page: the check runs in the frames the loading scene waits anyway.
         StartWarmUp::Queue(*m_World);
 #else
-        rk::Resources::CheckAll();
+        CheckResources();
 #endif
         const StartScene start = ResolveScene(m_Options.scene);
         const std::string fileName = start.file.string();
@@ -270,6 +270,19 @@ bool GameApp::LoadStartScene()
         return false;
     }
 }
+
+#ifndef __EMSCRIPTEN__
+void GameApp::CheckResources()
+{
+    // The loading scene holds the game scene back for a while: the check runs in those frames, still before
+    // the game scene wakes, instead of before a first frame that needs none of it. Any other start scene
+    // may use the resources at once, so it is checked before it is built.
+    if (m_Options.scene == AppOptions().scene)
+        rk::SceneManager::Of(*m_World).RunWhileHeld([] { rk::Resources::CheckAll(); });
+    else
+        rk::Resources::CheckAll();
+}
+#endif
 
 #ifdef __EMSCRIPTEN__
 // The browser owns the loop: one frame per animation frame. Run never returns; this run lives on in the

@@ -107,6 +107,40 @@ TEST_P(RelaykickBrokenAssets, StopTheStartNamingTheFileInsteadOfCrashing)
 INSTANTIATE_TEST_SUITE_P(Assets, RelaykickBrokenAssets, ::testing::ValuesIn(kBrokenAssets),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// When the check runs: the default start's loading scene holds the game scene back, so its first frame comes
+// before the check (and a run of that one frame never needs it); a start scene named on the command line is
+// checked before it is built.
+TEST(RelaykickAssets, TheCheckWaitsForTheLoadingScenesHoldAndNeverForANamedStartScene)
+{
+    ScratchFolder copy;
+    const fs::path assets = copy.Path() / "assets";
+    fs::copy(fs::path(RK_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);
+    kBrokenAssets[2].breakIt(assets);
+    const struct
+    {
+        const char* arguments;
+        int exitCode;
+    } cases[] = {
+        {"--frames 1", 0},
+        {"--frames 600", 1},
+        {"--frames 1 --scene scenes/Game.json", 1},
+    };
+    for (const auto& c : cases)
+    {
+        ScratchFolder data;
+        const RunResult result =
+            RunGame("--headless " + std::string(c.arguments) + " --data-dir " + data.Arg(),
+                    "RK_ASSETS_DIR=" + assets.string());
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
+        if (c.exitCode != 0)
+        {
+            EXPECT_NE(result.output.find((assets / kBrokenAssets[2].file).string()), std::string::npos)
+                << c.arguments << "\n"
+                << result.output;
+        }
+    }
+}
+
 TEST(RelaykickAssets, AStartSceneTooBigOrWithANumberBeyondAnyDoubleIsRefusedWithOneMessage)
 {
     ScratchFolder data;
