@@ -20,20 +20,27 @@ rk::GameObject* NamedObjects::FirstActive(std::string_view i_Name,
 
 const std::vector<rk::Ref<rk::GameObject>>& NamedObjects::Named(std::string_view i_Name)
 {
-    rk::World& world = rk::World::Current();
-    if (world.HierarchyVersion() != m_Version)
+    auto kept = m_ByName.find(i_Name);
+    if (kept == m_ByName.end())
     {
-        m_ByName.clear();
-        m_Version = world.HierarchyVersion();
+        kept = m_ByName.emplace(std::string(i_Name), std::vector<rk::Ref<rk::GameObject>>()).first;
+        FindAll();
     }
-    if (const auto kept = m_ByName.find(i_Name); kept != m_ByName.end())
-        return kept->second;
-    std::vector<rk::Ref<rk::GameObject>> found;
+    else if (rk::World::Current().HierarchyVersion() != m_Version)
+        FindAll();
+    return kept->second;
+}
+
+void NamedObjects::FindAll()
+{
+    rk::World& world = rk::World::Current();
+    m_Version = world.HierarchyVersion();
+    for (auto& [name, found] : m_ByName)
+        found.clear();
     world.VisitAll(
         [&](rk::GameObject& i_Object)
         {
-            if (i_Object.name == i_Name)
-                found.emplace_back(&i_Object);
+            if (const auto watched = m_ByName.find(i_Object.name); watched != m_ByName.end())
+                watched->second.emplace_back(&i_Object);
         });
-    return m_ByName.emplace(std::string(i_Name), std::move(found)).first->second;
 }

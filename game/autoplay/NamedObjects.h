@@ -28,9 +28,12 @@ public:
 private:
     // Every object named `i_Name`, walking the scenes only when the tree changed since the last walk.
     const std::vector<rk::Ref<rk::GameObject>>& Named(std::string_view i_Name);
+    // Walks the scenes once, finding the objects of every name asked for so far.
+    void FindAll();
 
     // The world tree's version the kept lists belong to.
     std::uint64_t m_Version = 0;
-    // Objects by name, as found.
+    // Objects by every name asked for so far, as found by the last walk; after a change to the tree the
+    // next walk finds them all again, rather than one walk per name.
     std::map<std::string, std::vector<rk::Ref<rk::GameObject>>, std::less<>> m_ByName;
 };

@@ -92,6 +92,28 @@ TEST(NamedObjectsTest, ALookupAfterAChangeSeesTheTreeAsItIsNow)
     }
 }
 
+// One walk after a change finds every name asked for before: the name looked up second must see the
+// tree as it is now too.
+TEST(NamedObjectsTest, AfterAChangeEveryNameSeesTheTreeAsItIsNowWhicheverIsAskedFirst)
+{
+    for (const bool closeFirst : {true, false})
+    {
+        Screens screens;
+        ASSERT_EQ(screens.seen.FirstActive("Settings"), screens.settings);
+        ASSERT_EQ(screens.seen.FirstActive("Close"), screens.settingsClose);
+        screens.shop->SetActive(true);
+        rk::GameObject* settings = screens.world.CreateGameObject("Settings");
+        settings->transform()->SetSiblingIndex(0);
+        if (closeFirst)
+        {
+            EXPECT_EQ(screens.seen.FirstActive("Close"), screens.shopClose);
+        }
+        EXPECT_EQ(screens.seen.FirstActive("Settings"), settings) << closeFirst;
+        EXPECT_EQ(screens.seen.FirstActive("Close"), screens.shopClose) << closeFirst;
+        EXPECT_EQ(screens.seen.FirstActive("Shop"), screens.shop) << "a name first asked after the change";
+    }
+}
+
 TEST(NamedObjectsTest, TheAcceptedObjectIsTheFirstActiveOneTheTestTakes)
 {
     Screens screens;
