@@ -20,12 +20,23 @@ constexpr char kMagic[4] = {'R', 'K', 'F', 'A'};
 constexpr std::uint32_t kMaxSide = 8192;
 constexpr std::uint32_t kMaxGlyphs = 65536;
 
-// FNV-1a over the font file: a different font never matches a cached atlas.
+// An FNV-style hash of the font file, so a different font never matches a cached atlas. It takes eight bytes
+// a step (a byte a step took a millisecond over the UI font, every start), folding the high bits down after
+// each multiply so that every byte reaches every bit.
 std::uint64_t HashOf(const std::vector<unsigned char>& bytes)
 {
+    constexpr std::uint64_t kPrime = 1099511628211ull;
     std::uint64_t hash = 14695981039346656037ull;
-    for (const unsigned char byte : bytes)
-        hash = (hash ^ byte) * 1099511628211ull;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= bytes.size(); at += sizeof(std::uint64_t))
+    {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, sizeof(word));
+        hash = (hash ^ word) * kPrime;
+        hash ^= hash >> 32;
+    }
+    for (; at < bytes.size(); ++at)
+        hash = (hash ^ bytes[at]) * kPrime;
     return hash;
 }
 
@@ -89,22 +100,28 @@ bool Matches(const Header& a, const Header& b)
            a.fontHash == b.fontHash && a.bakeSize == b.bakeSize;
 }
 
-} // namespace
-
-std::filesystem::path FontAtlasFile::PathFor(const std::filesystem::path& folder, const Font& font)
+// Where the atlas of `header` is kept in `folder`.
+std::filesystem::path PathOf(const std::filesystem::path& folder, const Header& header)
 {
-    const Header header = HeaderFor(font.m_FileData, font.m_BakeSize);
     return folder / ("font-" + std::to_string(header.fontHash) + "-" +
                      std::to_string(static_cast<int>(header.bakeSize * 100.0f)) + ".atlas");
 }
 
+} // namespace
+
+std::filesystem::path FontAtlasFile::PathFor(const std::filesystem::path& folder, const Font& font)
+{
+    return PathOf(folder, HeaderFor(font.m_FileData, font.m_BakeSize));
+}
+
 bool FontAtlasFile::Read(const std::filesystem::path& folder, Font& font)
 {
-    std::ifstream in(PathFor(folder, font), std::ios::binary);
+    // The font file is hashed once, for the file's name and for its header.
+    const Header expected = HeaderFor(font.m_FileData, font.m_BakeSize);
+    std::ifstream in(PathOf(folder, expected), std::ios::binary);
     Header header{};
     Baked baked;
-    if (!in || !CacheFile::Get(in, header) || !Matches(header, HeaderFor(font.m_FileData, font.m_BakeSize)) ||
-        !ReadBaked(in, baked))
+    if (!in || !CacheFile::Get(in, header) || !Matches(header, expected) || !ReadBaked(in, baked))
         return false;
     // Everything read: only now does the font take the cached bake.
     font.m_Scale = baked.scale;
@@ -120,10 +137,11 @@ bool FontAtlasFile::Read(const std::filesystem::path& folder, Font& font)
 
 bool FontAtlasFile::Write(const std::filesystem::path& folder, const Font& font)
 {
-    return CacheFile::Write(PathFor(folder, font),
-                            [&font](std::ostream& out)
+    const Header header = HeaderFor(font.m_FileData, font.m_BakeSize);
+    return CacheFile::Write(PathOf(folder, header),
+                            [&font, &header](std::ostream& out)
                             {
-                                CacheFile::Put(out, HeaderFor(font.m_FileData, font.m_BakeSize));
+                                CacheFile::Put(out, header);
                                 CacheFile::Put(out, static_cast<std::uint32_t>(font.m_AtlasWidth));
                                 CacheFile::Put(out, static_cast<std::uint32_t>(font.m_AtlasHeight));
                                 CacheFile::Put(out, static_cast<std::uint32_t>(font.m_Glyphs.size()));
