@@ -6,6 +6,7 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -74,6 +75,36 @@ std::vector<unsigned char> ReadBytes(const std::string& path)
     return bytes;
 }
 
+std::uint32_t BigEndian(const std::vector<unsigned char>& bytes, std::size_t at, int size)
+{
+    std::uint32_t value = 0;
+    for (int i = 0; i < size; ++i)
+        value = (value << 8) | bytes[at + static_cast<std::size_t>(i)];
+    return value;
+}
+
+// Whether `bytes` start like a TrueType font whose table directory and tables lie inside the file.
+// stb_truetype trusts the offsets it reads, so a cut or foreign file would make it read past the end.
+bool HoldsItsTables(const std::vector<unsigned char>& bytes)
+{
+    constexpr std::size_t kDirectory = 12;
+    constexpr std::size_t kRecord = 16;
+    if (bytes.size() < kDirectory || stbtt_GetFontOffsetForIndex(bytes.data(), 0) != 0)
+        return false;
+    const std::size_t tables = BigEndian(bytes, 4, 2);
+    if (bytes.size() < kDirectory + tables * kRecord)
+        return false;
+    for (std::size_t i = 0; i < tables; ++i)
+    {
+        const std::size_t record = kDirectory + i * kRecord;
+        const std::uint64_t end =
+            std::uint64_t{BigEndian(bytes, record + 8, 4)} + BigEndian(bytes, record + 12, 4);
+        if (end > bytes.size())
+            return false;
+    }
+    return true;
+}
+
 struct RawGlyph
 {
     char32_t codepoint;
@@ -94,7 +125,8 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float bakeSize,
     std::shared_ptr<Font> font(new Font());
     font->m_FileData = ReadBytes(path);
     font->m_Info = std::make_unique<stbtt_fontinfo>();
-    if (font->m_FileData.empty() || stbtt_InitFont(font->m_Info.get(), font->m_FileData.data(), 0) == 0)
+    if (!HoldsItsTables(font->m_FileData) ||
+        stbtt_InitFont(font->m_Info.get(), font->m_FileData.data(), 0) == 0)
     {
         RK_LOG_ERROR("Font: cannot read a TrueType font from {}", path);
         return nullptr;

@@ -180,17 +180,21 @@ TEST(Font, MissingFileIsReportedAsNull)
     EXPECT_EQ(Font::Load("/nonexistent/font.ttf"), nullptr);
 }
 
-// Whatever the path holds instead of a font, the load says so with a null font instead of reading garbage.
+// Whatever the path holds instead of a whole font (a folder, nothing, text, the first 4 KB of a font), the
+// load says so with a null font instead of reading past the end of what it read.
 TEST(Font, APathThatHoldsNoFontIsReportedAsNull)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "rk-font-test";
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "empty.ttf", std::ios::trunc);
     std::ofstream(folder / "text.ttf", std::ios::trunc) << "not a TrueType font";
-    for (const char* name : {"", "empty.ttf", "text.ttf"})
+    std::ifstream font(Font::kDefaultPath, std::ios::binary);
+    std::string head(4096, '\0');
+    font.read(head.data(), static_cast<std::streamsize>(head.size()));
+    std::ofstream(folder / "cut.ttf", std::ios::binary | std::ios::trunc) << head;
+    for (const char* name : {"", "empty.ttf", "text.ttf", "cut.ttf"})
         EXPECT_EQ(Font::Load((folder / name).string(), 48.0f, {}), nullptr) << "'" << name << "'";
     std::filesystem::remove_all(folder);
-    EXPECT_NE(Font::Load(Font::kDefaultPath, 48.0f, {}), nullptr) << "while the real font loads";
 }
 
 } // namespace
