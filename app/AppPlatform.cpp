@@ -16,6 +16,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include "engine/scene/SceneManager.h"
+#endif
+
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -75,7 +79,13 @@ void AppPlatform::OpenWindow()
         return;
     }
     m_Headless = false;
+#ifdef __EMSCRIPTEN__
+    // A page's audio stays asleep until the first tap anyway, and the loading scene plays nothing: the
+    // output opens in a frame the loading scene holds the game scene back (or with the first sound).
+    rk::SceneManager::Of(m_World).RunWhileHeld([this] { m_Audio = rk::AudioDevice::Acquire(); });
+#else
     m_Audio = rk::AudioDevice::Acquire();
+#endif
     const glm::ivec2 pixels = m_Window->DrawableSize();
     m_World.screen() = {pixels.x, pixels.y, m_Window->DisplayDpi()};
     m_World.AddSystem(std::make_unique<rk::RenderSystem>(m_World, std::move(renderer), font));

@@ -22,7 +22,7 @@ constexpr float kReadShare = 0.5f;
 constexpr float kReadyProgress = 0.9f;
 
 #ifdef __EMSCRIPTEN__
-// The web build has no threads: the read and parse wait for the main loop instead.
+// The web build has no threads: the read and parse run on the main loop, as the load starts.
 constexpr std::launch kParseLaunch = std::launch::deferred;
 #else
 constexpr std::launch kParseLaunch = std::launch::async;
@@ -157,6 +157,11 @@ std::shared_ptr<AsyncOperation> SceneManager::StartAsync(const std::string& path
                                       return Parsed{{}, error.what()};
                                   }
                               });
+#ifdef __EMSCRIPTEN__
+    // No thread to wait for: reading at once lets the caller see the load ready within the frame that
+    // asked, instead of one frame later.
+    parsing.wait();
+#endif
     m_Pending.push_back({assetPath, operation, std::move(parsing), std::nullopt});
     return operation;
 }

@@ -52,6 +52,8 @@ async function main() {
                                           (devtools) => measure(devtools, url, viewport)));
   } finally {
     server.close();
+    // The browser profiles are tens of megabytes each and only served the measurement.
+    fs.rmSync(work, {recursive: true, force: true});
   }
   const bytes = ['relaykick.wasm', 'relaykick.js', 'relaykick.data', 'index.html', 'page.js', 'page.css']
                     .map((name) => fs.readFileSync(path.join(root, name)));

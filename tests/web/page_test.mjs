@@ -85,6 +85,12 @@ async function firstVisit(devtools, url, log) {
                 'the game to start', 30000);
   const startedMs = Date.now() - session.started;
   console.log(`figures: frame on the loading screen ${(await frameMs(session)).toFixed(1)} ms`);
+  // The font's atlas and the UI sprites are baked by the build: a page that lacks them bakes them on every start.
+  const baked = await session.evaluate(`(() => {
+    try { return FS.readdir('/cache').filter((name) => name.endsWith('.atlas')).sort(); } catch (error) { return []; }
+  })()`);
+  check(baked.length === 2 && baked.some((name) => name.startsWith('font-')) && baked.includes('ui-sprites.atlas'),
+        `the page's cache folder holds the atlases baked at build time (${baked.join(', ') || 'none'})`);
   // The game scene's storage manager counts the launch once it runs: the welcome screen follows the splash.
   await waitFor(async () => ((await store(session)) || {}).GameLaunchCount >= 1, 'the game scene', 30000);
   const sceneMs = Date.now() - session.started;
@@ -155,6 +161,8 @@ async function main() {
     check(false, error.message);
   } finally {
     server.close();
+    // A browser profile is tens of megabytes: each run leaves only its screenshots.
+    fs.rmSync(profile, {recursive: true, force: true});
     if (results.failed) console.log(`page log:\n  ${log.join('\n  ')}`);
   }
   console.log(`screenshots in ${shots}`);
