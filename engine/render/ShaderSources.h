@@ -51,15 +51,29 @@ float Sunlit(float facing)
 {
     if (uShadows == 0)
         return 1.0;
+#ifdef GL_ES
+    // A browser's software rasteriser pays for every tap. A surface turned from the sun gets none of its
+    // light, so a shadow there dims nothing.
+    if (facing <= 0.0)
+        return 1.0;
+#endif
     vec3 p = vLightClip.xyz / vLightClip.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0)
         return 1.0;
     float bias = mix(0.0025, 0.0006, facing);
     float sum = 0.0;
+#ifdef GL_ES
+    // Four filtered taps 1.5 texels apart soften the edge over about the width of the desktop's nine.
+    for (int x = 0; x < 2; ++x)
+        for (int y = 0; y < 2; ++y)
+            sum += texture(uShadowMap, vec3(p.xy + (vec2(x, y) - 0.5) * 1.5 * uShadowTexel, p.z - bias));
+    return sum / 4.0;
+#else
     for (int x = -1; x <= 1; ++x)
         for (int y = -1; y <= 1; ++y)
             sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - bias));
     return sum / 9.0;
+#endif
 }
 
 void main()
