@@ -6,9 +6,9 @@
 #include "engine/render/Light.h"
 #include "engine/render/LightSetup.h"
 #include "engine/render/ShadowMap.h"
+#include "engine/render/ViewVolume.h"
 
 #include <glm/geometric.hpp>
-#include <glm/matrix.hpp>
 
 #include <algorithm>
 #include <array>
@@ -24,22 +24,6 @@ namespace
 // build may choose.
 constexpr float kShadowReachTexels = 4.f;
 constexpr float kCoarsestShadowMap = 512.f;
-
-// The six planes of a world-to-clip matrix, each normalised, keeping the points p with
-// dot(normal, p) + w >= 0.
-std::array<glm::vec4, 6> ClipPlanes(const glm::mat4& viewProjection)
-{
-    const glm::mat4 rows = glm::transpose(viewProjection);
-    std::array<glm::vec4, 6> planes;
-    for (int axis = 0; axis < 3; ++axis)
-    {
-        planes[static_cast<std::size_t>(2 * axis)] = rows[3] + rows[axis];
-        planes[static_cast<std::size_t>(2 * axis + 1)] = rows[3] - rows[axis];
-    }
-    for (glm::vec4& plane : planes)
-        plane /= glm::length(glm::vec3(plane));
-    return planes;
-}
 
 // Whether the sphere (centre xyz, radius w) reaches inside every plane.
 bool SphereReaches(const std::array<glm::vec4, 6>& planes, const glm::vec4& sphere)
@@ -125,10 +109,11 @@ void RenderRegistry::TellCullingTargets(const CameraView& camera, float aspect, 
 {
     if (m_CullingTargets.Size() == 0)
         return;
-    const auto view = ClipPlanes(camera.Projection(aspect) * camera.View());
+    const std::array<glm::vec4, 6> view = ViewVolume(camera.Projection(aspect) * camera.View()).Planes();
     // A target off the screen still shadows what is on it. The resolution only snaps the sun's volume,
     // which the shadows' reach margin covers.
-    const auto shadow = ClipPlanes(ShadowMap::FitLight(camera, aspect, light, 2048));
+    const std::array<glm::vec4, 6> shadow =
+        ViewVolume(ShadowMap::FitLight(camera, aspect, light, 2048)).Planes();
     const glm::vec3 direction = glm::normalize(light.direction);
     m_CullingTargets.ForEach(
         [&](ICullingTarget& target)

@@ -29,6 +29,8 @@ public:
     // shadow further away.
     bool MayShadow(MeshKind kind, const glm::mat4& world, const glm::vec3& lightDirection,
                    float margin) const;
+    // The six planes, for callers that test other shapes against them.
+    const std::array<glm::vec4, 6>& Planes() const { return m_Planes; }
 
 private:
     // Distance of the mesh's farthest point on the inner side of `plane` (negative: wholly outside).
