@@ -252,11 +252,10 @@ bool GameApp::LoadStartScene()
 {
     try
     {
-#ifdef __EMSCRIPTEN__
-        // No thread reads ahead on a page: the check runs in the frames the loading scene waits anyway.
-        StartWarmUp::Queue(*m_World);
-#else
         CheckResources();
+#ifdef __EMSCRIPTEN__
+        // No thread reads ahead on a page: the first loads also run in the frames the loading scene waits.
+        StartWarmUp::Queue(*m_World);
 #endif
         const StartScene start = ResolveScene(m_Options.scene);
         const std::string fileName = start.file.string();
@@ -271,7 +270,6 @@ bool GameApp::LoadStartScene()
     }
 }
 
-#ifndef __EMSCRIPTEN__
 void GameApp::CheckResources()
 {
     // The loading scene holds the game scene back for a while: the check runs in those frames, still before
@@ -282,7 +280,6 @@ void GameApp::CheckResources()
     else
         rk::Resources::CheckAll();
 }
-#endif
 
 #ifdef __EMSCRIPTEN__
 // The browser owns the loop: one frame per animation frame. Run never returns; this run lives on in the

@@ -55,11 +55,9 @@ private:
     void InstallStore();
     // Checks the configuration assets and builds the start scene; false (with one line) on failure.
     bool LoadStartScene();
-#ifndef __EMSCRIPTEN__
     // Checks the configuration assets now, or for the default start in the frames its loading scene holds
     // the game scene back (a failure there fails that load).
     void CheckResources();
-#endif
     // Follows the game: levels started, scene loads that failed.
     void WatchGame();
     // Starts the remote-config backend --remote-config names; it reports ready when the game scene loads.
