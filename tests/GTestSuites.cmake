@@ -1,11 +1,12 @@
-# One ctest entry per GoogleTest suite: a process per test paid its start (a sanitizer's set-up, the static
-# registrations, a suite's shared fixture such as a rendered picture) once per case, more than most cases
-# cost. gtest's own output names the case that failed, and `ctest -R <Suite>` runs one suite.
+# One ctest entry per GoogleTest suite of the slow folders, one per executable of the quick ones: a process
+# per test paid its start (a sanitizer's set-up, the static registrations, a suite's shared fixture such as
+# a rendered picture) once per case, more than most cases cost. gtest's own output names the case that
+# failed, `ctest -R <Suite>` runs one slow suite and `ctest -R <executable>` a quick folder's.
 # The suites are listed when ctest starts, from the executable it finds, as gtest_discover_tests does.
 
 set(RK_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_FILE})
 
-# rk_suite_tests(<target> <folder> <serial>): registers <target>'s suites with ctest, each run in <folder>,
+# rk_suite_tests(<target> <folder> <serial>): registers <target>'s suites with ctest, run in <folder>,
 # alone when <serial> is true. A test folder whose cases take long (a game scene, the game executable) gives
 # its target the property RK_MS_PER_CASE, a rough sanitizer-build figure, so that its suites start first
 # in a run without timings of an earlier one.
@@ -62,27 +63,35 @@ function(rk_list_suites exe folder out)
 endfunction()
 
 # Writes `file`: each suite of `exe` as one test run in `folder`, its first cost guess its case count times
-# `ms_per_case` (50 when empty).
+# `ms_per_case`. A folder that gives no `ms_per_case` holds only quick cases: its suites run together, as one
+# test named after the executable costed at 50 ms a case, since a sanitized process's start and exit cost
+# more than most of those suites.
 function(rk_write_suite_tests exe folder serial ms_per_case file)
   rk_list_suites("${exe}" "${folder}" suites)
-  if(NOT ms_per_case)
-    set(ms_per_case 50)
-  endif()
   # Skipped only when no case passed and none failed: the summary ends with the list of skipped cases.
   set(nl "\n")
   set(skipped "\\[  PASSED  \\] 0 tests\\.${nl}\\[  SKIPPED \\] [0-9]+ tests?, listed below:${nl}")
   string(APPEND skipped "(\\[  SKIPPED \\] [^${nl}]*${nl})*$")
+  string(CONCAT properties "WORKING_DIRECTORY [==[${folder}]==] RUN_SERIAL ${serial} ENVIRONMENT SDL_VIDEODRIVER=offscreen"
+         " ENVIRONMENT_MODIFICATION SDL_AUDIODRIVER=set:dummy SKIP_REGULAR_EXPRESSION [==[${skipped}]==]")
   set(text "")
+  set(together_cost 0)
   foreach(entry IN LISTS suites)
     string(REPLACE " " ";" entry "${entry}")
     list(GET entry 0 name)
     list(GET entry 1 cases)
-    math(EXPR cost "${cases} * ${ms_per_case}")
-    string(APPEND text
-      "add_test([==[${name}]==] [==[${exe}]==] [==[--gtest_filter=${name}.*]==])\n"
-      "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${folder}]==] RUN_SERIAL ${serial}"
-      " COST ${cost} ENVIRONMENT SDL_VIDEODRIVER=offscreen ENVIRONMENT_MODIFICATION SDL_AUDIODRIVER=set:dummy"
-      " SKIP_REGULAR_EXPRESSION [==[${skipped}]==])\n")
+    if(ms_per_case)
+      math(EXPR cost "${cases} * ${ms_per_case}")
+      string(APPEND text "add_test([==[${name}]==] [==[${exe}]==] [==[--gtest_filter=${name}.*]==])\n"
+             "set_tests_properties([==[${name}]==] PROPERTIES COST ${cost} ${properties})\n")
+    else()
+      math(EXPR together_cost "${together_cost} + ${cases} * 50")
+    endif()
   endforeach()
+  if(together_cost GREATER 0)
+    get_filename_component(target "${exe}" NAME_WE)
+    string(APPEND text "add_test([==[${target}]==] [==[${exe}]==])\n"
+           "set_tests_properties([==[${target}]==] PROPERTIES COST ${together_cost} ${properties})\n")
+  endif()
   file(WRITE "${file}" "${text}")
 endfunction()

@@ -27,12 +27,13 @@ session='
     exit 1
   fi
   # The loading scene and the splash come first; the start button answers once they are gone. The game
-  # records a level start in its analytics outbox as it happens, so the clicks stop soon after it.
-  for _ in $(seq 1 40); do
-    sleep 1
+  # records a level start in its analytics outbox as it happens, so the clicks stop soon after it: a click
+  # a second, the record looked for four times a second, for two minutes at most on a busy machine.
+  for tick in $(seq 1 480); do
+    sleep 0.25
     kill -0 "$game" 2>/dev/null || break
     grep -qs "LevelStarted:" "$data/analytics/design.jsonl" && break
-    xdotool mousemove --window "$window" "$x" "$y" click 1
+    [ $((tick % 4)) -eq 0 ] && xdotool mousemove --window "$window" "$x" "$y" click 1
   done
   kill -INT "$game" 2>/dev/null || true
   for _ in $(seq 1 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done

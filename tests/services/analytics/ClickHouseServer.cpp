@@ -148,20 +148,11 @@ void ClickHouseServer::Stop()
 {
     if (m_Pid <= 0)
         return;
-    ::kill(m_Pid, SIGTERM);
-    // The server waits for idle kept-alive connections before it ends; past a short grace it is killed.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    // Killed outright: a graceful stop waits until every client closes its kept-alive connection, and what
+    // the server acknowledged is on disk either way.
+    ::kill(m_Pid, SIGKILL);
     int status = 0;
-    while (::waitpid(m_Pid, &status, WNOHANG) != m_Pid)
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-        {
-            ::kill(m_Pid, SIGKILL);
-            ::waitpid(m_Pid, &status, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    ::waitpid(m_Pid, &status, 0);
     m_Pid = -1;
 }
 

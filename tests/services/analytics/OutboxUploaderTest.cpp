@@ -4,6 +4,7 @@
 #include "ClickHouseServer.h"
 #include "SilentCollector.h"
 #include "TemporaryFolder.h"
+#include "tests/app/RelaykickProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -198,8 +199,10 @@ TEST_F(OutboxUploaderTest, EventsRecordedWhileTheCollectorIsSilentAreShippedByTh
         EventReportService service(config);
         ReportLevels(service, 12);
         EXPECT_EQ(service.Outbox().RecordedLines().size(), 12u);
-        EXPECT_FALSE(service.Uploader()->WaitUntilShipped(1s));
-        EXPECT_GT(service.Uploader()->CurrentProgress().retries, 0u);
+        // A retry follows an insert that timed out unanswered; until then nothing can have shipped.
+        EXPECT_TRUE(app_test::WaitUntil([&] { return service.Uploader()->CurrentProgress().retries > 0; },
+                                        kShipLimit));
+        EXPECT_FALSE(service.Uploader()->WaitUntilShipped(0ms));
         EXPECT_EQ(service.Uploader()->CurrentProgress().uploaded, 0u);
     }
     config.endpoint = server.Endpoint();
