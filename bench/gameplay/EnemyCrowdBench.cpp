@@ -109,6 +109,13 @@ struct CrowdScene
         return spots;
     }
 
+    // Meshes the last frame handed to the renderer; none without one.
+    double MeshesGathered()
+    {
+        rk::RenderSystem* system = world.GetSystem<rk::RenderSystem>();
+        return system ? system->Renderer().LastFrameStats().meshes : 0.0;
+    }
+
     // Where the ball is.
     glm::vec3 Ball() const { return BallManager::Instance()->transform()->position(); }
 
@@ -154,6 +161,7 @@ void RunCrowd(benchmark::State& state, bool withRenderer)
 {
     RegisterAllTypes();
     double enemies = 0.0;
+    double meshes = 0.0;
     double chasers = 0.0;
     double playing = 0.0;
     double ballPrint = 0.0;
@@ -173,11 +181,13 @@ void RunCrowd(benchmark::State& state, bool withRenderer)
             scene->Frame();
         enemies = static_cast<double>(scene->world.FindObjectsOfType<EnemyController>().size());
         ballPath.clear();
+        meshes = 0.0;
         state.ResumeTiming();
         for (int i = 0; i < kTimedFrames; ++i)
         {
             scene->Frame();
             ballPath.push_back(scene->Ball());
+            meshes += scene->MeshesGathered() / kTimedFrames;
         }
         state.PauseTiming();
         chasers = scene->Chasers();
@@ -189,6 +199,7 @@ void RunCrowd(benchmark::State& state, bool withRenderer)
     }
     state.counters["enemies"] = enemies;
     state.counters["chasers"] = chasers;
+    state.counters["meshes_gathered"] = meshes;
     state.counters["still_playing"] = playing;
     state.counters["ball_path"] = ballPrint;
     state.counters["chaser_spots"] = chaserPrint;

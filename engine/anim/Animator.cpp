@@ -115,7 +115,7 @@ void Animator::Rebind()
     for (const Bone& bone : m_Bones)
         m_Pose.push_back(bone.rest);
     m_BonesCheckedAt = World::Current().HierarchyVersion();
-    m_Reach = ModelReach(*gameObject(), LargestBoneTravel());
+    MeasureReach();
 }
 
 float Animator::LargestBoneTravel() const
@@ -366,7 +366,7 @@ void Animator::OnEnable()
 {
     m_Culled = cullingMode == AnimatorCullingMode::CullUpdateTransforms;
     if (m_Culled)
-        RenderRegistry::Current().CullingTargets().Add(this);
+        RenderRegistry::Current().AddCullingTarget(this);
 }
 
 // A disabled animator holds the pose of its last advance, seen or not.
@@ -374,7 +374,7 @@ void Animator::OnDisable()
 {
     ShowPendingPose();
     if (m_Culled)
-        RenderRegistry::Current().CullingTargets().Remove(this);
+        RenderRegistry::Current().RemoveCullingTarget(this);
     m_Culled = false;
 }
 
@@ -383,8 +383,16 @@ void Animator::Update()
     Advance(Time::deltaTime());
 }
 
+void Animator::MeasureReach() const
+{
+    m_Reach = ModelReach(*gameObject(), m_Controller ? LargestBoneTravel() : 0.f);
+    m_ReachMeasuredAt = World::Current().HierarchyVersion();
+}
+
 glm::vec4 Animator::CullingSphere() const
 {
+    if (World::Current().HierarchyVersion() != m_ReachMeasuredAt)
+        MeasureReach();
     return {transform()->position(), m_Reach * LargestScale(transform()->lossyScale())};
 }
 

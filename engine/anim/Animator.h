@@ -78,8 +78,10 @@ public:
     // Advances by the frame's game time.
     void Update() override;
 
-    // The sphere around this object that holds every pose of its model.
+    // The sphere around this object that holds every pose of its model, as the model is now.
     glm::vec4 CullingSphere() const override;
+    // This object: its model is what it moves.
+    const Transform* CullingRoot() const override { return transform(); }
     // A culled model seen again shows the pose of this moment.
     void SetSeen(bool seen) override;
 
@@ -141,6 +143,8 @@ private:
     void RefreshBones();
     // The largest clip offset of any bone's position, for the model's bounds.
     float LargestBoneTravel() const;
+    // Measures m_Reach for the model as it is now; without a controller its joints stay put.
+    void MeasureReach() const;
     // Sends `events` to the object's receivers until one of them changes the state.
     void SendEvents(const std::vector<std::string>& events);
 
@@ -167,8 +171,11 @@ private:
     unsigned m_Generation = 0;
     // The world's hierarchy version when the bone pointers were last checked.
     std::uint64_t m_BonesCheckedAt = 0;
-    // How far the model reaches from this object, in its own units; see ModelReach.
-    float m_Reach = 0.f;
+    // How far the model reaches from this object, in its own units; see ModelReach. Measured again after
+    // the tree changes, since the meshes gathered with the model are those under it now.
+    mutable float m_Reach = 0.f;
+    // The world's hierarchy version when m_Reach was measured.
+    mutable std::uint64_t m_ReachMeasuredAt = 0;
     // Whether the render pass tells this animator when it is seen.
     bool m_Culled = false;
     // Whether the last drawn frame could show the model.

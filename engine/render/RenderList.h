@@ -2,6 +2,7 @@
 // An ordered list of live render components of one type, cheap to add to and leave.
 
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -10,17 +11,23 @@ namespace rk
 {
 
 // Members in the order they joined. Leaving only blanks the slot, so a whole scene unloading stays
-// linear; the blanks are squeezed out before the next walk.
+// linear; the blanks are squeezed out before the next walk. Beside each member the owner may keep a key
+// (a group it belongs to, say), read by walks that pass over members without touching them.
 template <class T>
 class RenderList
 {
 public:
+    // The key of a member that joined since the keys were last given.
+    static constexpr std::int32_t kUnkeyed = -1;
+
     // Appends `item` unless it is already a member.
     void Add(T* item)
     {
         if (m_Slots.try_emplace(item, m_Items.size()).second)
         {
             m_Items.push_back(item);
+            m_Keys.push_back(kUnkeyed);
+            m_HasUnkeyed = true;
         }
     }
 
@@ -66,6 +73,37 @@ public:
             std::forward<Fetch>(fetch));
     }
 
+    // Like ForEachFetchingAhead, but only over members whose key `admit` accepts: the others are neither
+    // visited nor fetched, nor read at all.
+    template <class Admit, class Visit, class Fetch>
+    void ForEachAdmitted(Admit&& admit, Visit&& visit, Fetch&& fetch)
+    {
+        Walk(
+            [&](T& item)
+            {
+                visit(item);
+                return false;
+            },
+            std::forward<Fetch>(fetch), std::forward<Admit>(admit));
+    }
+
+    // Gives every member the key `keyOf(member)` returns.
+    template <class KeyOf>
+    void KeyAll(KeyOf&& keyOf)
+    {
+        KeyWhere([](std::int32_t) { return true; }, keyOf);
+    }
+
+    // Gives the members that joined since the last keying the key `keyOf(member)` returns.
+    template <class KeyOf>
+    void KeyNew(KeyOf&& keyOf)
+    {
+        if (m_HasUnkeyed)
+        {
+            KeyWhere([](std::int32_t key) { return key == kUnkeyed; }, keyOf);
+        }
+    }
+
     // Number of members.
     std::size_t Size() const { return m_Slots.size(); }
 
@@ -74,9 +112,29 @@ private:
     static constexpr std::size_t kFetchFar = 16;
     static constexpr std::size_t kFetchNear = 8;
 
-    // Visits members until `visit` accepts one, which it returns (null if none), fetching ahead.
-    template <class Visit, class Fetch>
-    T* Walk(Visit&& visit, Fetch&& fetch)
+    // Keys the members whose present key `which` accepts.
+    template <class Which, class KeyOf>
+    void KeyWhere(Which&& which, KeyOf& keyOf)
+    {
+        if (m_Walks == 0)
+        {
+            Compact();
+        }
+        for (std::size_t i = 0; i < m_Items.size(); ++i)
+        {
+            if (m_Items[i] && which(m_Keys[i]))
+            {
+                m_Keys[i] = keyOf(*m_Items[i]);
+            }
+        }
+        m_HasUnkeyed = false;
+    }
+
+    // Visits the members `admit` lets through until `visit` accepts one, which it returns (null if none),
+    // fetching ahead.
+    template <class Visit, class Fetch, class Admit = bool (*)(std::int32_t)>
+    T* Walk(
+        Visit&& visit, Fetch&& fetch, Admit&& admit = [](std::int32_t) { return true; })
     {
         // A walk nested in another must not move the slots the outer one is stepping through.
         if (m_Walks == 0)
@@ -88,9 +146,9 @@ private:
         const std::size_t count = m_Items.size();
         for (std::size_t i = 0; i < count && !found; ++i)
         {
-            FetchAt(i + kFetchFar, count, 0, fetch);
-            FetchAt(i + kFetchNear, count, 1, fetch);
-            if (T* item = m_Items[i]; item && visit(*item))
+            FetchAt(i + kFetchFar, count, 0, fetch, admit);
+            FetchAt(i + kFetchNear, count, 1, fetch, admit);
+            if (T* item = m_Items[i]; item && admit(m_Keys[i]) && visit(*item))
             {
                 found = item;
             }
@@ -99,11 +157,12 @@ private:
         return found;
     }
 
-    // Calls `fetch` on the member at `index`, if there is one there among the first `count`.
-    template <class Fetch>
-    void FetchAt(std::size_t index, std::size_t count, int stage, Fetch& fetch) const
+    // Calls `fetch` on the member at `index`, if there is one there among the first `count` and `admit`
+    // lets it through.
+    template <class Fetch, class Admit>
+    void FetchAt(std::size_t index, std::size_t count, int stage, Fetch& fetch, Admit& admit) const
     {
-        if (index < count && m_Items[index])
+        if (index < count && m_Items[index] && admit(m_Keys[index]))
         {
             fetch(*m_Items[index], stage);
         }
@@ -117,19 +176,25 @@ private:
             return;
         }
         std::size_t kept = 0;
-        for (T* item : m_Items)
+        for (std::size_t i = 0; i < m_Items.size(); ++i)
         {
-            if (item)
+            if (T* item = m_Items[i])
             {
                 m_Slots[item] = kept;
+                m_Keys[kept] = m_Keys[i];
                 m_Items[kept++] = item;
             }
         }
         m_Items.resize(kept);
+        m_Keys.resize(kept);
     }
 
     // Members by joining order, null where one left.
     std::vector<T*> m_Items;
+    // Each member's key, by slot.
+    std::vector<std::int32_t> m_Keys;
+    // Whether a member joined since the last keying.
+    bool m_HasUnkeyed = false;
     // Slot of each member in m_Items.
     std::unordered_map<T*, std::size_t> m_Slots;
     // Walks under way; blanks are kept while any is.

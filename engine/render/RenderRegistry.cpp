@@ -1,10 +1,12 @@
 #include "engine/render/RenderRegistry.h"
 
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Light.h"
 #include "engine/render/LightSetup.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/ViewVolume.h"
 
@@ -72,7 +74,7 @@ RenderRegistry& RenderRegistry::Of(World& world)
     {
         return *registry;
     }
-    return world.AddSystem(std::make_unique<RenderRegistry>());
+    return world.AddSystem(std::make_unique<RenderRegistry>(world));
 }
 
 RenderRegistry& RenderRegistry::Current()
@@ -105,8 +107,21 @@ Camera* RenderRegistry::MainCamera()
     return tagged ? tagged : first;
 }
 
+void RenderRegistry::AddCullingTarget(ICullingTarget* target)
+{
+    m_CullingTargets.Add(target);
+    m_TargetsChanged = true;
+}
+
+void RenderRegistry::RemoveCullingTarget(ICullingTarget* target)
+{
+    m_CullingTargets.Remove(target);
+    m_TargetsChanged = true;
+}
+
 void RenderRegistry::TellCullingTargets(const CameraView& camera, float aspect, const LightSetup& light)
 {
+    RefreshCullingGroups();
     if (m_CullingTargets.Size() == 0)
         return;
     const std::array<glm::vec4, 6> view = ViewVolume(camera.Projection(aspect) * camera.View()).Planes();
@@ -115,13 +130,55 @@ void RenderRegistry::TellCullingTargets(const CameraView& camera, float aspect, 
     const std::array<glm::vec4, 6> shadow =
         ViewVolume(ShadowMap::FitLight(camera, aspect, light, 2048)).Planes();
     const glm::vec3 direction = glm::normalize(light.direction);
+    std::fill(m_GroupSeen.begin(), m_GroupSeen.end(), std::uint8_t{0});
+    std::size_t index = 0;
     m_CullingTargets.ForEach(
         [&](ICullingTarget& target)
         {
             const glm::vec4 sphere = target.CullingSphere();
-            target.SetSeen(SphereReaches(view, sphere) ||
-                           (light.shadows && ShadowReaches(view, shadow, direction, sphere)));
+            const bool seen = SphereReaches(view, sphere) ||
+                              (light.shadows && ShadowReaches(view, shadow, direction, sphere));
+            m_GroupSeen[static_cast<std::size_t>(m_TargetGroups[index++])] |= seen ? 1 : 0;
+            target.SetSeen(seen);
         });
+}
+
+// Only a change to the tree can move a mesh into or out of a group, and only a target joining or leaving
+// can make or end one; a mesh that merely joined takes the group above it.
+void RenderRegistry::RefreshCullingGroups()
+{
+    if (m_TargetsChanged || m_World.HierarchyVersion() != m_GroupsVersion)
+    {
+        NumberGroups();
+        m_Meshes.KeyAll([this](const MeshRenderer& renderer) { return GroupOf(renderer); });
+        m_GroupsVersion = m_World.HierarchyVersion();
+        m_TargetsChanged = false;
+        return;
+    }
+    m_Meshes.KeyNew([this](const MeshRenderer& renderer) { return GroupOf(renderer); });
+}
+
+void RenderRegistry::NumberGroups()
+{
+    m_GroupOfRoot.clear();
+    m_TargetGroups.clear();
+    m_CullingTargets.ForEach(
+        [&](const ICullingTarget& target)
+        {
+            const auto next = static_cast<std::int32_t>(m_GroupOfRoot.size());
+            m_TargetGroups.push_back(m_GroupOfRoot.try_emplace(target.CullingRoot(), next).first->second);
+        });
+    m_GroupSeen.assign(m_GroupOfRoot.size(), 1);
+}
+
+std::int32_t RenderRegistry::GroupOf(const MeshRenderer& renderer) const
+{
+    if (m_GroupOfRoot.empty())
+        return kNoGroup;
+    for (const Transform* link = renderer.transform(); link; link = link->parent())
+        if (const auto found = m_GroupOfRoot.find(link); found != m_GroupOfRoot.end())
+            return found->second;
+    return kNoGroup;
 }
 
 Light* RenderRegistry::Sun()

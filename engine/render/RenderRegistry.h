@@ -6,6 +6,11 @@
 #include "engine/render/ICullingTarget.h"
 #include "engine/render/RenderList.h"
 
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 namespace rk
 {
 
@@ -17,6 +22,7 @@ class LineRenderer;
 class MeshRenderer;
 class ParticleSystem;
 class TextLabel;
+class Transform;
 class World;
 struct LightSetup;
 
@@ -25,6 +31,9 @@ struct LightSetup;
 class RenderRegistry : public WorldSystem
 {
 public:
+    // The registry of `world`'s render components.
+    explicit RenderRegistry(const World& world) : m_World(world) {}
+
     // The registry of `world`, installed on first use.
     static RenderRegistry& Of(World& world);
     // The registry of the current world.
@@ -50,14 +59,41 @@ public:
     RenderList<ParticleSystem>& Effects() { return m_Effects; }
     // Enabled text labels.
     RenderList<TextLabel>& Labels() { return m_Labels; }
-    // Members that want to hear whether each drawn frame can show them.
-    RenderList<ICullingTarget>& CullingTargets() { return m_CullingTargets; }
+    // Starts telling `target` whether each drawn frame can show it, and gathering its group only then.
+    void AddCullingTarget(ICullingTarget* target);
+    // Stops telling `target`; its meshes are gathered as if it had never joined.
+    void RemoveCullingTarget(ICullingTarget* target);
+    // Number of culling targets.
+    std::size_t CullingTargetCount() const { return m_CullingTargets.Size(); }
 
     // Tells every culling target whether a frame seen through `camera` (at `aspect`, width over height)
     // and lit by `light` can show it: in the camera's view, or in the sun's shadow volume when it casts.
     void TellCullingTargets(const CameraView& camera, float aspect, const LightSetup& light);
 
+    // Like Meshes().ForEachFetchingAhead, but over the meshes the last told frame may show: those of an
+    // unseen culling target's group are passed over without being read.
+    template <class Visit, class Fetch>
+    void ForEachMeshThatMayShow(Visit&& visit, Fetch&& fetch)
+    {
+        RefreshCullingGroups();
+        m_Meshes.ForEachAdmitted([&](std::int32_t group) { return group < 0 || m_GroupSeen[group]; },
+                                 std::forward<Visit>(visit), std::forward<Fetch>(fetch));
+    }
+
 private:
+    // The key of a mesh that no culling target holds.
+    static constexpr std::int32_t kNoGroup = -2;
+
+    // Gives every mesh the group it belongs to: all of them after the tree or the targets changed, else
+    // only those that joined since.
+    void RefreshCullingGroups();
+    // Renumbers the groups, one per culling root, in the targets' order.
+    void NumberGroups();
+    // The group of the nearest culling root at or above `renderer`'s object, or kNoGroup.
+    std::int32_t GroupOf(const MeshRenderer& renderer) const;
+
+    // The world whose tree the groups follow.
+    const World& m_World;
     // Enabled cameras.
     RenderList<Camera> m_Cameras;
     // Enabled lights.
@@ -72,6 +108,16 @@ private:
     RenderList<TextLabel> m_Labels;
     // Members told whether they can be seen.
     RenderList<ICullingTarget> m_CullingTargets;
+    // The group of each culling root.
+    std::unordered_map<const Transform*, std::int32_t> m_GroupOfRoot;
+    // The group of each culling target, in the targets' order.
+    std::vector<std::int32_t> m_TargetGroups;
+    // Whether the last told frame may show each group (any of its targets seen); 1 until told.
+    std::vector<std::uint8_t> m_GroupSeen;
+    // The tree's version the groups were given for.
+    std::uint64_t m_GroupsVersion = 0;
+    // Whether a culling target joined or left since the groups were given.
+    bool m_TargetsChanged = true;
 };
 
 } // namespace rk

@@ -17,21 +17,22 @@ namespace rk
 namespace
 {
 
-// Adds every live member of `renderers` to `queue`, calling `fetch` ahead as RenderList does; with nothing
-// awaiting destruction every member is live, and a big crowd's renderers need not each be read for it.
-template <class T, class Fetch = void (*)(T&, int)>
-void SubmitLive(
-    RenderList<T>& renderers, RenderQueue& queue, bool destroysPending, Fetch fetch = [](T&, int) {})
+// Adds `renderer` to `queue` if it is live; with nothing awaiting destruction every member is, and a big
+// crowd's renderers need not each be read for it.
+template <class T>
+void SubmitIfLive(T& renderer, RenderQueue& queue, bool destroysPending)
 {
-    renderers.ForEachFetchingAhead(
-        [&](T& renderer)
-        {
-            if (!destroysPending || RenderRegistry::IsLive(renderer))
-            {
-                renderer.Submit(queue);
-            }
-        },
-        fetch);
+    if (!destroysPending || RenderRegistry::IsLive(renderer))
+    {
+        renderer.Submit(queue);
+    }
+}
+
+// Adds every live member of `renderers` to `queue`.
+template <class T>
+void SubmitLive(RenderList<T>& renderers, RenderQueue& queue, bool destroysPending)
+{
+    renderers.ForEach([&](T& renderer) { SubmitIfLive(renderer, queue, destroysPending); });
 }
 
 // Asks the processor for every cache line of `object`.
@@ -137,7 +138,8 @@ void RenderSystem::CollectScene()
         screen.height > 0 ? static_cast<float>(screen.width) / static_cast<float>(screen.height) : 1.0f;
     m_Registry.TellCullingTargets(m_Queue.Camera(), aspect, m_Queue.Light());
     const bool destroysPending = m_World.HasPendingDestroys();
-    SubmitLive(m_Registry.Meshes(), m_Queue, destroysPending, FetchMeshRenderer);
+    m_Registry.ForEachMeshThatMayShow(
+        [&](MeshRenderer& renderer) { SubmitIfLive(renderer, m_Queue, destroysPending); }, FetchMeshRenderer);
     SubmitLive(m_Registry.Lines(), m_Queue, destroysPending);
     SubmitLive(m_Registry.Effects(), m_Queue, destroysPending);
 }

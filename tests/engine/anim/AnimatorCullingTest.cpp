@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -301,6 +302,48 @@ TEST(AnimatorCullingWithoutRenderer, ABoneDestroyedWhileCulledIsLeftOut)
     world.RunFrame(kCullingFrame);
     culled.animator->SetEnabled(false);
     EXPECT_NE(culled.body_->localPosition(), glm::vec3(0.f)) << "the bones left are still posed";
+}
+
+// Only meshes of a model that may be seen are gathered, so its sphere must hold every mesh under it as the
+// tree is now: a mesh put under the model after it woke, or the meshes of a model without a controller.
+TEST(AnimatorCullingTest, AMeshInViewIsGatheredWhereverItsCulledModelStands)
+{
+    struct Case
+    {
+        const char* name;
+        bool withController;
+        bool movedInLater;
+    };
+    const std::vector<Case> cases = {
+        {"a mesh moved under a model far behind the camera", true, true},
+        {"a model without a controller, reaching into the view", false, false},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        CullingScene scene;
+        rk::GameObject* model = scene.world.CreateGameObject("Model");
+        model->transform()->SetPosition(kOutOfSight);
+        auto* animator = model->AddComponent<rk::Animator>();
+        animator->cullingMode = rk::AnimatorCullingMode::CullUpdateTransforms;
+        animator->SetEnabled(false);
+        animator->SetEnabled(true);
+        if (test.withController)
+            animator->SetController(CullingController());
+        rk::GameObject* far = scene.world.CreateGameObject("Far", test.movedInLater ? nullptr : model);
+        far->transform()->SetPosition(kInView);
+        const glm::vec4 marked{0.25f, 0.5f, 0.75f, 1.f};
+        far->AddComponent<rk::MeshRenderer>()->SetColor(marked);
+        scene.world.RunFrame(kCullingFrame);
+        if (test.movedInLater)
+            far->transform()->SetParent(model->transform());
+        scene.world.RunFrame(kCullingFrame);
+        const std::vector<rk::RenderQueue::MeshItem>& gathered =
+            scene.world.GetSystem<rk::RenderSystem>()->Queue().Meshes();
+        EXPECT_TRUE(std::any_of(gathered.begin(), gathered.end(),
+                                [&](const rk::RenderQueue::MeshItem& item)
+                                { return item.material.color == marked; }));
+    }
 }
 
 // How far a model reaches from its origin, however its joints turn: the sum of its scaled links, plus the

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -83,6 +84,74 @@ TEST(RenderListTest, TheFetchingWalkVisitsAsForEachAndFetchesEachLaterMemberAtBo
             }
         }
     }
+}
+
+// A list of `count` members whose key is their index's remainder by three, the members with key 0 left out.
+struct KeyedList
+{
+    explicit KeyedList(int count) : members(static_cast<std::size_t>(count))
+    {
+        for (int& member : members)
+            list.Add(&member);
+        list.KeyAll([&](const int& member) { return Index(member) % 3; });
+    }
+
+    int Index(const int& member) const { return static_cast<int>(&member - members.data()); }
+
+    // The members a walk admitting keys other than 0 visits, and those it fetches.
+    std::pair<std::vector<int>, std::vector<int>> AdmittedWalk()
+    {
+        std::vector<int> visited;
+        std::vector<int> fetched;
+        list.ForEachAdmitted([](std::int32_t key) { return key != 0; },
+                             [&](int& member) { visited.push_back(Index(member)); },
+                             [&](int& member, int stage)
+                             {
+                                 if (stage == 0)
+                                     fetched.push_back(Index(member));
+                             });
+        return {visited, fetched};
+    }
+
+    std::vector<int> members;
+    RenderList<int> list;
+};
+
+TEST(RenderListTest, TheAdmittingWalkNeitherVisitsNorFetchesMembersWhoseKeyItTurnsAway)
+{
+    KeyedList keyed(40);
+    const auto [visited, fetched] = keyed.AdmittedWalk();
+    std::vector<int> expected;
+    for (int i = 1; i < 40; ++i)
+        if (i % 3 != 0)
+            expected.push_back(i);
+    EXPECT_EQ(visited, expected);
+    EXPECT_EQ(fetched, std::vector<int>(expected.begin() + 10, expected.end()))
+        << "every admitted member 16 slots on is fetched, no other";
+}
+
+TEST(RenderListTest, KeysStayWithTheirMembersAsOthersLeaveAndOnlyNewcomersAreKeyedAsNew)
+{
+    KeyedList keyed(9);
+    // Members 0 and 4 leave: the others move up a slot or two, and must take their keys along.
+    keyed.list.Remove(&keyed.members[0]);
+    keyed.list.Remove(&keyed.members[4]);
+    EXPECT_EQ(keyed.AdmittedWalk().first, (std::vector<int>{1, 2, 5, 7, 8}));
+    keyed.list.Add(&keyed.members[0]);
+    keyed.list.Add(&keyed.members[4]);
+    EXPECT_EQ(keyed.AdmittedWalk().first, (std::vector<int>{1, 2, 5, 7, 8, 0, 4}))
+        << "a newcomer is admitted until it has a key";
+    int keyings = 0;
+    keyed.list.KeyNew(
+        [&](const int&)
+        {
+            ++keyings;
+            return 0;
+        });
+    EXPECT_EQ(keyings, 2);
+    EXPECT_EQ(keyed.AdmittedWalk().first, (std::vector<int>{1, 2, 5, 7, 8}));
+    keyed.list.KeyNew([&](const int&) { return ++keyings; });
+    EXPECT_EQ(keyings, 2) << "nobody joined since";
 }
 
 } // namespace
