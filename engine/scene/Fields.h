@@ -6,6 +6,8 @@
 
 #include "engine/scene/FieldCodec.h"
 
+#include <cstddef>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -17,6 +19,9 @@
 namespace rk
 {
 
+template <class T>
+class Fields;
+
 // One serialised member of T.
 template <class T>
 struct FieldInfo
@@ -24,11 +29,35 @@ struct FieldInfo
     // Name in files.
     std::string name;
     // Plain value, object reference or asset reference.
-    FieldKind kind;
+    FieldKind kind = FieldKind::Value;
+
     // Reads the member of `object` from `json`.
-    std::function<void(const nlohmann::json&, T&, FieldReadContext&)> read;
+    void read(const nlohmann::json& json, T& object, FieldReadContext& context) const
+    {
+        m_Read(*this, json, object, context);
+    }
     // Writes the member of `object` into `out`.
-    std::function<void(const T&, nlohmann::json&, FieldWriteContext&)> write;
+    void write(const T& object, nlohmann::json& out, FieldWriteContext& context) const
+    {
+        m_Write(*this, object, out, context);
+    }
+
+private:
+    template <class Other>
+    friend class Fields;
+
+    using Reader = void (*)(const FieldInfo&, const nlohmann::json&, T&, FieldReadContext&);
+    using Writer = void (*)(const FieldInfo&, const T&, nlohmann::json&, FieldWriteContext&);
+
+    // Plain functions of the member's type rather than std::function objects: every field declared costs
+    // its translation unit two small functions instead of two type-erased wrappers, which were a tenth of a
+    // release build's compile time.
+    Reader m_Read = nullptr;
+    Writer m_Write = nullptr;
+    // The member pointer's bytes, read back by m_Read and m_Write, which know its type.
+    unsigned char m_Member[2 * sizeof(std::ptrdiff_t)] = {};
+    // On a field that a base's table declared: the base's own entry, reached through the base.
+    std::shared_ptr<const void> m_Inner;
 };
 
 // Builder and holder of T's field table.
@@ -46,11 +75,14 @@ public:
     requires std::is_base_of_v<C, T> Fields& operator()(std::string_view name, M C::*member)
     {
         static_assert(Serialisable<M>, "no FieldCodec for this member type");
-        Add(FieldInfo<T>{std::string(name), FieldKindOf<M>(),
-                         [member](const nlohmann::json& json, T& object, FieldReadContext& context)
-                         { FieldCodec<M>::Read(json, static_cast<C&>(object).*member, context); },
-                         [member](const T& object, nlohmann::json& out, FieldWriteContext& context)
-                         { FieldCodec<M>::Write(static_cast<const C&>(object).*member, out, context); }});
+        FieldInfo<T> info;
+        static_assert(sizeof(member) <= sizeof(info.m_Member));
+        info.name = std::string(name);
+        info.kind = FieldKindOf<M>();
+        info.m_Read = &ReadMember<C, M>;
+        info.m_Write = &WriteMember<C, M>;
+        std::memcpy(info.m_Member, &member, sizeof(member));
+        Add(std::move(info));
         return *this;
     }
 
@@ -61,13 +93,13 @@ public:
         auto view = std::make_shared<Fields<B>>();
         view->m_Forward = [this](FieldInfo<B> info)
         {
-            Add(FieldInfo<T>{std::move(info.name), info.kind,
-                             [read = std::move(info.read)](const nlohmann::json& json, T& object,
-                                                           FieldReadContext& context)
-                             { read(json, static_cast<B&>(object), context); },
-                             [write = std::move(info.write)](const T& object, nlohmann::json& out,
-                                                             FieldWriteContext& context)
-                             { write(static_cast<const B&>(object), out, context); }});
+            FieldInfo<T> through;
+            through.name = info.name;
+            through.kind = info.kind;
+            through.m_Read = &ReadThroughBase<B>;
+            through.m_Write = &WriteThroughBase<B>;
+            through.m_Inner = std::make_shared<const FieldInfo<B>>(std::move(info));
+            Add(std::move(through));
         };
         m_Views.push_back(view);
         return *view;
@@ -87,6 +119,44 @@ public:
 private:
     template <class Other>
     friend class Fields;
+
+    // The member pointer `field` was declared with.
+    template <class C, class M>
+    static M C::*StoredMember(const FieldInfo<T>& field)
+    {
+        M C::*member;
+        std::memcpy(&member, field.m_Member, sizeof(member));
+        return member;
+    }
+    // Reads member `M C::*` of `object`.
+    template <class C, class M>
+    static void ReadMember(const FieldInfo<T>& field, const nlohmann::json& json, T& object,
+                           FieldReadContext& context)
+    {
+        FieldCodec<M>::Read(json, static_cast<C&>(object).*StoredMember<C, M>(field), context);
+    }
+    // Writes member `M C::*` of `object`.
+    template <class C, class M>
+    static void WriteMember(const FieldInfo<T>& field, const T& object, nlohmann::json& out,
+                            FieldWriteContext& context)
+    {
+        FieldCodec<M>::Write(static_cast<const C&>(object).*StoredMember<C, M>(field), out, context);
+    }
+    // Reads a field of base B's table through the base.
+    template <class B>
+    static void ReadThroughBase(const FieldInfo<T>& field, const nlohmann::json& json, T& object,
+                                FieldReadContext& context)
+    {
+        static_cast<const FieldInfo<B>*>(field.m_Inner.get())->read(json, static_cast<B&>(object), context);
+    }
+    // Writes a field of base B's table through the base.
+    template <class B>
+    static void WriteThroughBase(const FieldInfo<T>& field, const T& object, nlohmann::json& out,
+                                 FieldWriteContext& context)
+    {
+        static_cast<const FieldInfo<B>*>(field.m_Inner.get())
+            ->write(static_cast<const B&>(object), out, context);
+    }
 
     // Adds a field, or hands it to the derived table when this is a base's view.
     void Add(FieldInfo<T> info)
