@@ -19,10 +19,11 @@ if(RK_PCH AND CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND NOT RK_FUZZ)
 endif()
 
 set(RK_PCH_HEADERS
-    <algorithm> <array> <atomic> <chrono> <cmath> <cstddef> <cstdint> <cstdlib> <cstring> <filesystem>
-    <fstream> <functional> <limits> <map> <memory> <mutex> <optional> <random> <set> <sstream> <stdexcept>
-    <string> <string_view> <thread> <type_traits> <typeindex> <unordered_map> <utility> <variant> <vector>
-    <glm/glm.hpp> <glm/gtc/quaternion.hpp> <glm/gtc/matrix_transform.hpp> <nlohmann/json.hpp>)
+    <algorithm> <array> <atomic> <chrono> <cmath> <coroutine> <cstddef> <cstdint> <cstdlib> <cstring> <deque>
+    <filesystem> <fstream> <functional> <future> <limits> <map> <memory> <mutex> <optional> <random> <set>
+    <sstream> <stdexcept> <string> <string_view> <thread> <type_traits> <typeindex> <unordered_map> <utility>
+    <variant> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <glm/gtc/matrix_transform.hpp>
+    <nlohmann/json.hpp>)
 set(RK_PCH_TEST_HEADERS <gtest/gtest.h> <gmock/gmock.h>)
 
 # rk_pch_host(<kind> HEADERS <header>... [LIBS <target>...]): the target whose precompiled header the targets
