@@ -59,12 +59,11 @@ public:
     RenderList<ParticleSystem>& Effects() { return m_Effects; }
     // Enabled text labels.
     RenderList<TextLabel>& Labels() { return m_Labels; }
+
     // Starts telling `target` whether each drawn frame can show it, and gathering its group only then.
     void AddCullingTarget(ICullingTarget* target);
     // Stops telling `target`; its meshes are gathered as if it had never joined.
     void RemoveCullingTarget(ICullingTarget* target);
-    // Number of culling targets.
-    std::size_t CullingTargetCount() const { return m_CullingTargets.Size(); }
 
     // Tells every culling target whether a frame seen through `camera` (at `aspect`, width over height)
     // and lit by `light` can show it: in the camera's view, or in the sun's shadow volume when it casts.

@@ -218,13 +218,14 @@ TEST_F(CullingGroupTest, WithoutItsTargetAGroupsMeshesAreGatheredEveryFrame)
     for (const Case& test : cases)
     {
         SCOPED_TRACE(test.name);
-        PlacedTarget* model = AddModel("Model");
-        AddMesh(1, model->gameObject());
+        PlacedTarget* target = AddModel("Model");
+        GameObject* model = target->gameObject();
+        AddMesh(1, model);
         ASSERT_EQ(Frame(), Ids{});
-        test.leave(*model);
+        test.leave(*target);
         m_World.RunFrame(kGroupFrame);
         EXPECT_EQ(Frame(), Ids{1});
-        Object::DestroyImmediate(model->gameObject());
+        Object::DestroyImmediate(model);
     }
 }
 
