@@ -12,8 +12,10 @@ if(RK_PCH AND CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND NOT RK_FUZZ)
   add_compile_options(-pthread)
   # The compiler cache makes and reuses objects beside a precompiled header only when told that the header's
   # definitions and time macros are no part of the result.
-  if(RK_CCACHE)
-    set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${RK_CCACHE})
+  # `env` rather than `cmake -E env`, which took 20 ms of every cached compile to start.
+  find_program(RK_ENV env)
+  if(RK_CCACHE AND RK_ENV)
+    set(CMAKE_C_COMPILER_LAUNCHER ${RK_ENV} CCACHE_SLOPPINESS=pch_defines,time_macros ${RK_CCACHE})
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_C_COMPILER_LAUNCHER})
   endif()
 endif()
