@@ -18,6 +18,8 @@ AssetCache& AssetCache::Of(World& world)
 std::shared_ptr<const void> AssetCache::Load(std::type_index type, const std::string& assetPath)
 {
     const Key key{type, assetPath};
+    if (m_Requests)
+        m_Requests->push_back(key);
     if (const auto found = m_Loaded.find(key); found != m_Loaded.end())
         return found->second;
     const AssetType* assetType = TypeRegistry::Instance().FindAsset(type);

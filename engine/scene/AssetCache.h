@@ -20,6 +20,9 @@ class World;
 class AssetCache final : public WorldSystem
 {
 public:
+    // An asset is known by its registered type and its path.
+    using Key = std::pair<std::type_index, std::string>;
+
     // The cache of `world`, created on first use.
     static AssetCache& Of(World& world);
 
@@ -47,14 +50,20 @@ public:
     std::size_t size() const { return m_Loaded.size(); }
     // Forgets every asset (holders keep theirs alive).
     void Clear() { m_Loaded.clear(); }
+    // From now on appends every asset asked for, found or loaded, to `requests` (null stops); returns the
+    // list it replaces, so that scopes nest.
+    std::vector<Key>* RecordRequests(std::vector<Key>* requests)
+    {
+        return std::exchange(m_Requests, requests);
+    }
 
 private:
-    // An asset is known by its registered type and its path.
-    using Key = std::pair<std::type_index, std::string>;
     // Assets loaded so far, type-erased.
     std::map<Key, std::shared_ptr<const void>> m_Loaded;
     // Assets being loaded right now, to catch an asset that needs itself.
     std::set<Key> m_Loading;
+    // Where requests are recorded, if anywhere.
+    std::vector<Key>* m_Requests = nullptr;
 };
 
 } // namespace rk

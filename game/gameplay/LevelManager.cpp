@@ -9,6 +9,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneError.h"
+#include "engine/scene/TemplateCheckMemo.h"
 #include "engine/tween/Tweens.h"
 #include "game/config/GameConfig.h"
 #include "game/core/StorageManager.h"
@@ -44,6 +45,15 @@ constexpr float kEnemyGraceSeconds = 0.25f;
                                                            }),
                                                        true);
 
+// Every game scene wakes with the same templates: each is built for the check once while it stays unchanged.
+rk::TemplateCheckMemo s_CheckedTemplates(
+    [](const rk::Prefab& i_Template, const rk::GameObject& i_Root)
+    {
+        if (!i_Root.GetComponent<Level>())
+            throw rk::SceneError(i_Template.fileName(), "/objects/0",
+                                 "a level template needs a Level on its root");
+    });
+
 } // namespace
 
 void LevelManager::OnWakeEvent()
@@ -57,14 +67,13 @@ void LevelManager::OnWakeEvent()
     {
         if (!levelTemplate)
             throw rk::SceneError(levelTemplate.path(), "", "the level template did not load");
-        rk::CheckInstantiate(*levelTemplate,
-                             [&levelTemplate](const rk::GameObject& i_Root)
-                             {
-                                 if (!i_Root.GetComponent<Level>())
-                                     throw rk::SceneError(levelTemplate->fileName(), "/objects/0",
-                                                          "a level template needs a Level on its root");
-                             });
+        s_CheckedTemplates.Check(*levelTemplate);
     }
+}
+
+const rk::TemplateCheckMemo& LevelManager::TemplateChecks()
+{
+    return s_CheckedTemplates;
 }
 
 void LevelManager::OnEnable()

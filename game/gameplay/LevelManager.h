@@ -18,6 +18,7 @@ namespace rk
 {
 class ParticleSystem;
 class Prefab;
+class TemplateCheckMemo;
 } // namespace rk
 
 // The scene's level manager: one per scene.
@@ -83,6 +84,8 @@ public:
     // Sets the current receiver.
     void SetNextPlayer(PlayerController* i_Player);
 
+    // The check every wake makes of the level templates, shared by the process's game scenes.
+    static const rk::TemplateCheckMemo& TemplateChecks();
     // Checks that every level template builds, so a broken one stops the start rather than a later level.
     void OnWakeEvent() override;
     // Builds the level, then follows game resets and completions.

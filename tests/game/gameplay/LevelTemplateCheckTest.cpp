@@ -2,12 +2,15 @@
 
 #include "GameplayFixture.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/scene/SceneError.h"
+#include "engine/scene/TemplateCheckMemo.h"
 #include "game/gameplay/Level.h"
 #include "game/gameplay/LevelManager.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,27 @@ protected:
     {
         return Template(LevelDocument(name, {{0, 0, 60}}));
     }
+
+    // Wakes a level manager on the configured templates and removes it again; "" when it woke, else the
+    // error the wake raised.
+    std::string WakeOnce()
+    {
+        rk::GameObject* object = Inactive("LevelManager");
+        object->AddComponent<LevelManager>()->StartPlayer = startPlayer;
+        std::string error;
+        try
+        {
+            object->SetActive(true);
+        }
+        catch (const rk::SceneError& raised)
+        {
+            error = raised.what();
+        }
+        rk::Object::DestroyImmediate(object);
+        return error;
+    }
+
+    static std::size_t TemplatesBuilt() { return LevelManager::TemplateChecks().builds(); }
 
     PlayerController* startPlayer = nullptr;
 };
@@ -98,6 +122,28 @@ TEST_F(LevelTemplateCheckTest, ATemplateThatBreaksDuringTheRunIsSkippedForTheNex
     ASSERT_TRUE(levelManager->CurrentLevel);
     EXPECT_EQ(levelManager->CurrentLevel->gameObject()->name, "Level0(Clone)");
     EXPECT_EQ(levelManager->Players.size(), 2u);
+}
+
+TEST_F(LevelTemplateCheckTest, AWakeBuildsOnlyTheTemplatesThatChangedSinceTheyLastPassed)
+{
+    UseTemplates({Good("Rewoken0"), Good("Rewoken1"), Good("Rewoken2")});
+    ASSERT_EQ(WakeOnce(), "");
+    const std::size_t afterFirstWake = TemplatesBuilt();
+    ASSERT_EQ(WakeOnce(), "");
+    EXPECT_EQ(TemplatesBuilt(), afterFirstWake);
+
+    config->Levels.LevelTemplates[1] = Template(LevelDocument("Rewoken1", {{0, 0, 60}, {0, 0, 70}}));
+    ASSERT_EQ(WakeOnce(), "");
+    EXPECT_EQ(TemplatesBuilt(), afterFirstWake + 1);
+}
+
+TEST_F(LevelTemplateCheckTest, ABrokenTemplateIsRefusedOnEveryWake)
+{
+    UseTemplates(
+        {Good("Level0"), Template(BrokenDocument("Broken", nlohmann::json::array(), {{"name", "Prop"}}))});
+    const std::string first = WakeOnce();
+    EXPECT_NE(first.find("needs a Level on its root"), std::string::npos) << first;
+    EXPECT_EQ(WakeOnce(), first);
 }
 
 } // namespace
