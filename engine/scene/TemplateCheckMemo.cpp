@@ -2,14 +2,13 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
-#include "engine/scene/AssetPaths.h"
+#include "engine/scene/AssetDocument.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/SceneError.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <utility>
 #include <vector>
@@ -43,16 +42,19 @@ struct TemplateCheckMemo::Passed
         std::size_t hash = 0;
 
         bool operator==(const File&) const = default;
-        // The file of `assetPath` as it is now.
+        // The file of `assetPath` as it is now. Every asset loader reads through AssetDocument, so a file it
+        // cannot read is one no build could have used either.
         static File At(const std::string& assetPath)
         {
-            if (!AssetPaths::IsValid(assetPath))
+            try
+            {
+                const std::string bytes = AssetDocument::ReadText(assetPath);
+                return {true, bytes.size(), std::hash<std::string>{}(bytes)};
+            }
+            catch (const SceneError&)
+            {
                 return {};
-            std::ifstream file(AssetPaths::Resolve(assetPath), std::ios::binary);
-            if (!file)
-                return {};
-            const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-            return {true, bytes.size(), std::hash<std::string>{}(bytes)};
+            }
         }
     };
 
